@@ -1,0 +1,181 @@
+#include "platform/display.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Group* DisplayObject::parent() const {
+    return parent_;
+}
+
+void DisplayObject::removeSelf() {
+    if (parent_ != nullptr) {
+        parent_->destroy(parent_->find(*this));
+    }
+}
+
+void DisplayObject::toFront() {
+    if (parent_ != nullptr) {
+        const auto self = parent_->find(*this);
+        std::rotate(self, self + 1, parent_->children_.end());
+    }
+}
+
+void DisplayObject::toBack() {
+    if (parent_ != nullptr) {
+        const auto self = parent_->find(*this);
+        std::rotate(parent_->children_.begin(), self, self + 1);
+    }
+}
+
+Point DisplayObject::localToContent(Point local) const {
+    return toContent().apply(local);
+}
+
+const Lifetime& DisplayObject::lifetime() const {
+    return lifetime_;
+}
+
+Transform DisplayObject::toContent() const {
+    return parent_ != nullptr ? parent_->toContent() * toParent() : toParent();
+}
+
+bool DisplayObject::covers(Point point) const {
+    const auto local = toContent().unapply(point);
+    return local && localBounds().contains(*local);
+}
+
+std::optional<Placement> DisplayObject::placeIn(const Placement& outer) const {
+    if (!isVisible || alpha <= 0) {
+        return std::nullopt;
+    }
+    return Placement{outer.transform * toParent(), outer.alpha * std::min(alpha, 1.0), outer.clip};
+}
+
+void DisplayObject::draw(const Placement& outer, DrawList& list) const {
+    if (const auto placement = placeIn(outer)) {
+        paint(*placement, list);
+    }
+}
+
+void DisplayObject::handleTouch(const TouchEvent& event) {
+    // A copy, since the listener may replace itself or remove the object.
+    if (const auto listener = onTouch) {
+        listener(event);
+    }
+}
+
+void DisplayObject::paintShape(DrawShape shape, Color color, const Placement& placement,
+                               DrawList& list) const {
+    color.a *= placement.alpha;
+    if (color.a > 0) {
+        list.push_back({std::move(shape), color, blend, placement.clip});
+    }
+}
+
+void DisplayObject::paintFrame(const FrameRef& frame, const Placement& placement, DrawList& list) const {
+    const SheetFrame* found = frame.find();
+    if (found == nullptr || !frame.sheet->picture) {
+        return;
+    }
+    const Bounds& pixels = found->pixels;
+    const double width = frame.sheet->description.sheetContentWidth;
+    const double height = frame.sheet->description.sheetContentHeight;
+    const Bounds region{pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
+
+    const Bounds whole = Bounds::around({}, found->size());
+    const Bounds trim = found->source.value_or(Bounds{});
+    const Bounds area{whole.x + trim.x, whole.y + trim.y, pixels.width, pixels.height};
+    paintShape(DrawPicture{frame.sheet->picture, region, placement.transform.corners(area)}, fill, placement,
+               list);
+}
+
+Group::~Group() {
+    removeChildren();
+}
+
+void Group::removeChildren() {
+    // A child's destructor may remove this very group.
+    const Lifetime::Watch self = lifetime().watch();
+    while (!self.expired() && !children_.empty()) {
+        destroy(children_.end() - 1);
+    }
+}
+
+const std::vector<std::unique_ptr<DisplayObject>>& Group::children() const {
+    return children_;
+}
+
+Size Group::size() const {
+    const Bounds bounds = localBounds();
+    return {bounds.width, bounds.height};
+}
+
+Bounds Group::localBounds() const {
+    std::optional<Bounds> all;
+    for (const auto& child : children_) {
+        if (child->isVisible) {
+            const Bounds bounds = child->toParent().enclose(child->localBounds());
+            all = all ? unite(*all, bounds) : bounds;
+        }
+    }
+    return all.value_or(Bounds{});
+}
+
+void Group::paint(const Placement& placement, DrawList& list) const {
+    for (const auto& child : children_) {
+        child->draw(placement, list);
+    }
+}
+
+void Group::adopt(std::unique_ptr<DisplayObject> child) {
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+}
+
+Group::Children::iterator Group::find(const DisplayObject& child) {
+    return std::ranges::find_if(children_, [&child](const auto& each) { return each.get() == &child; });
+}
+
+// The child leaves the tree, and its handles go empty, before its destructor runs: that may remove others.
+void Group::destroy(Children::iterator child) {
+    const std::unique_ptr<DisplayObject> doomed = std::move(*child);
+    children_.erase(child);
+    doomed->parent_ = nullptr;
+    doomed->lifetime_.renew();
+}
+
+Container::Container(Bounds clip) : clip_(clip) {}
+
+std::optional<Placement> Container::placeIn(const Placement& outer) const {
+    auto placement = Group::placeIn(outer);
+    if (placement) {
+        const Bounds own = placement->transform.enclose(clip_);
+        placement->clip = outer.clip ? intersect(*outer.clip, own) : own;
+    }
+    return placement;
+}
+
+Image::Image(FrameRef frame) : frame_(std::move(frame)) {
+    if (const SheetFrame* found = frame_.find()) {
+        frameName_ = found->name;
+        size_ = found->size();
+    }
+}
+
+Image::Image(PicturePtr picture, Size size) : picture_(std::move(picture)), size_(size) {}
+
+const std::string& Image::frameName() const {
+    return frameName_;
+}
+
+void Image::paint(const Placement& placement, DrawList& list) const {
+    if (picture_) {
+        const Quad quad = placement.transform.corners(localBounds());
+        paintShape(DrawPicture{picture_, WHOLE_PICTURE, quad}, fill, placement, list);
+    } else {
+        paintFrame(frame_, placement, list);
+    }
+}
+
+} // namespace platform

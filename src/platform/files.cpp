@@ -1,0 +1,213 @@
+#include "platform/files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{16} * 1024 * 1024;
+constexpr int MAX_JSON_DEPTH = 64;
+constexpr mode_t FILE_MODE = 0666;
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags)
+        : number_(::open(path.c_str(), flags | O_CLOEXEC, FILE_MODE)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen()) {
+            ::close(number_);
+        }
+    }
+
+    bool isOpen() const { return number_ >= 0; }
+    bool sync() const { return ::fsync(number_) == 0; }
+    bool close() { return ::close(std::exchange(number_, -1)) == 0; }
+    bool write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(number_, bytes.data(), bytes.size());
+            if (written > 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(written));
+            } else if (written == 0 || errno != EINTR) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    int number_;
+};
+
+// Passes on the outcome of a system call, and words its failure.
+bool check(bool hasSucceeded, std::string& error) {
+    if (!hasSucceeded) {
+        error = std::generic_category().message(errno);
+    }
+    return hasSucceeded;
+}
+
+bool writeSynced(const fs::path& path, std::string_view bytes, std::string& error) {
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    return check(file.isOpen() && file.write(bytes) && file.sync() && file.close(), error);
+}
+
+// A rename outlasts a power cut only once its folder is synced. Some file systems cannot do that at all.
+bool syncFolderOf(const fs::path& path, std::string& error) {
+    const Descriptor folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    return check(folder.isOpen() && (folder.sync() || errno == EINVAL), error);
+}
+
+// Copying and encoding a value recurse, so its depth is bounded before it is built.
+bool isTooDeep(std::string_view json) {
+    int depth = 0;
+    bool isInString = false;
+    for (std::size_t i = 0; i < json.size() && depth <= MAX_JSON_DEPTH; ++i) {
+        const char c = json[i];
+        if (c == '"') {
+            isInString = !isInString;
+        } else if (isInString) {
+            i += c == '\\' ? 1 : 0;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return depth > MAX_JSON_DEPTH;
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > MAX_FILE_BYTES) {
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool replaceFile(const fs::path& path, std::string_view bytes, std::string& error) {
+    // Always the same name, so that writes which were cut off leave no growing litter.
+    const fs::path temporary = path.string() + ".tmp";
+    if (writeSynced(temporary, bytes, error) &&
+        check(std::rename(temporary.c_str(), path.c_str()) == 0, error)) {
+        return syncFolderOf(path, error);
+    }
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+std::optional<Json> decodeJson(std::string_view text) {
+    if (isTooDeep(text)) {
+        return std::nullopt;
+    }
+    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) {
+        return std::nullopt;
+    }
+    return std::optional<Json>(std::in_place, std::move(value));
+}
+
+std::string encodeJson(const Json& value) {
+    constexpr int ON_ONE_LINE = -1;
+    return value.dump(ON_ONE_LINE, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+}
+
+JsonStore::JsonStore(fs::path folder, Console& console) : folder_(std::move(folder)), console_(console) {}
+
+JsonStore::~JsonStore() {
+    flush();
+}
+
+const fs::path& JsonStore::folder() const {
+    return folder_;
+}
+
+void JsonStore::save(const std::string& fileName, const Json& record) {
+    std::string text = encodeJson(record);
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto waiting = std::ranges::find(waiting_, fileName, &File::name);
+            waiting != waiting_.end()) {
+            waiting->text = std::move(text);
+        } else {
+            waiting_.push_back({fileName, std::move(text)});
+        }
+    }
+    if (!writer_.joinable()) {
+        writer_ = std::jthread([this](const std::stop_token& stop) { writeUntil(stop); });
+    }
+    changed_.notify_all();
+}
+
+std::optional<Json> JsonStore::load(const std::string& fileName) {
+    auto text = unwrittenText(fileName);
+    if (!text) {
+        text = readFile(folder_ / fileName);
+    }
+    auto record = decodeJson(text.value_or(""));
+    if (record && !record->is_object()) {
+        record.reset();
+    }
+    return record;
+}
+
+void JsonStore::flush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+}
+
+std::optional<std::string> JsonStore::unwrittenText(const std::string& fileName) {
+    const std::lock_guard lock(mutex_);
+    if (const auto waiting = std::ranges::find(waiting_, fileName, &File::name); waiting != waiting_.end()) {
+        return waiting->text;
+    }
+    if (writing_ && writing_->name == fileName) {
+        return writing_->text;
+    }
+    return std::nullopt;
+}
+
+void JsonStore::writeUntil(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+        const File& file = writing_.emplace(std::move(waiting_.front()));
+        waiting_.pop_front();
+        lock.unlock();
+        write(file);
+        lock.lock();
+        writing_.reset();
+        changed_.notify_all();
+    }
+}
+
+void JsonStore::write(const File& file) {
+    std::error_code folderError;
+    fs::create_directories(folder_, folderError);
+    std::string error = folderError.message();
+    if (folderError || !replaceFile(folder_ / file.name, file.text, error)) {
+        console_.print("ERROR: could not save " + (folder_ / file.name).string() + ": " + error);
+    }
+}
+
+} // namespace platform

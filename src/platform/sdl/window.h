@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/console.h"
+#include "platform/device.h"
+#include "platform/graphics.h"
+#include "platform/runtime.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct WindowConfig {
+    std::string title;
+    // In the resource folder.
+    std::string iconPath;
+    std::filesystem::path resourceFolder;
+    Viewport viewport;
+};
+
+// The desktop window that stands in for a device's screen.
+class Window {
+public:
+    // Throws std::runtime_error, with a line fit for the player, when there is no display.
+    Window(WindowConfig config, Console& console);
+    ~Window();
+
+    Graphics& graphics();
+    // Feeds the app real time and input, and shows its picture, until it has exited.
+    void run(Runtime& runtime);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/display.h"
+#include "platform/scheduler.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct Sequence {
+    std::string name;
+    // Frame numbers, from 1.
+    std::vector<int> frames;
+    // The time of one pass.
+    Millis time = 0;
+    // At least one is played.
+    int passes = 1;
+};
+
+// A frame animation. It rests on the last frame of a sequence that has ended.
+class Sprite : public DisplayObject {
+public:
+    Sprite(Scheduler& scheduler, ImageSheetPtr sheet, std::vector<Sequence> sequences);
+
+    // Plays the sequence from its start in place of any other, and reports its end once. The task lets a
+    // caller pause it.
+    Task play(std::string_view sequence, Callback onEnded = {});
+    int frame() const;
+    Size size() const override;
+    std::string_view shownFrameName() const override;
+
+private:
+    void paint(const Placement& placement, DrawList& list) const override;
+    void show(const Sequence& sequence, double progress);
+
+    Scheduler& scheduler_;
+    std::vector<Sequence> sequences_;
+    FrameRef frame_;
+    Task playing_;
+};
+
+} // namespace platform

@@ -1,0 +1,170 @@
+#include "platform/touch-router.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr double SLOP = 4;
+constexpr Millis DOUBLE_TAP_TIME = 300;
+constexpr double DOUBLE_TAP_DISTANCE = 16;
+
+// The topmost object under the point that takes touches.
+DisplayObject* controlAt(DisplayObject& object, const Placement& outer, Point point) {
+    const auto placement = object.placeIn(outer);
+    if (!placement || placement->clipsAway(point)) {
+        return nullptr;
+    }
+    if (const Group* group = object.asGroup()) {
+        for (std::size_t i = group->children().size(); i > 0; --i) {
+            if (DisplayObject* control = controlAt(*group->children()[i - 1], *placement, point)) {
+                return control;
+            }
+        }
+    }
+    return object.takesTouches() && object.covers(point) ? &object : nullptr;
+}
+
+DisplayObject* controlAt(const Handle<Group>& view, Point point) {
+    if (!view) {
+        return nullptr;
+    }
+    const Group* root = view->parent();
+    return controlAt(*view, {.transform = root != nullptr ? root->toContent() : Transform{}}, point);
+}
+
+// From the object itself outwards.
+ScrollView* nearestScroller(DisplayObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        if (auto* scroller = dynamic_cast<ScrollView*>(object);
+            scroller != nullptr && scroller->canScroll()) {
+            return scroller;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+void send(const Handle<T>& receiver, const TouchEvent& event) {
+    if (receiver) {
+        receiver->handleTouch(event);
+    }
+}
+
+} // namespace
+
+TouchRouter::TouchRouter(const Scheduler& scheduler, std::function<InputTarget()> currentTarget)
+    : scheduler_(scheduler), currentTarget_(std::move(currentTarget)) {}
+
+void TouchRouter::touch(const TouchEvent& event) {
+    followTarget();
+    if (event.phase == TouchPhase::began) {
+        begin(event);
+    } else if (!gesture_) {
+        deliver({}, event);
+    } else if (event.phase == TouchPhase::moved) {
+        move(event);
+    } else {
+        finish(event);
+    }
+    followTarget();
+}
+
+void TouchRouter::wheel(Point position, double notches) {
+    if (ScrollView* scroller = nearestScroller(controlAt(currentTarget_().view, position))) {
+        scroller->scrollByWheel(notches);
+    }
+}
+
+void TouchRouter::cancelTouch() {
+    if (gesture_) {
+        finish({TouchPhase::cancelled, gesture_->latest});
+    }
+}
+
+void TouchRouter::followTarget() {
+    if (!gesture_ || gesture_->view.get() == currentTarget_().view.get()) {
+        return;
+    }
+    const Gesture lost = *gesture_;
+    gesture_ = Gesture{.start = lost.start, .latest = lost.latest, .hasLeftSlop = lost.hasLeftSlop};
+    send(lost.scroller, {TouchPhase::cancelled, lost.latest});
+    send(lost.control, {TouchPhase::cancelled, lost.latest});
+}
+
+void TouchRouter::begin(const TouchEvent& event) {
+    // A control whose touch never ended must not stay pressed.
+    if (gesture_ && gesture_->beganOnControl) {
+        cancelTouch();
+    }
+    Gesture gesture{.start = event.position, .latest = event.position, .view = currentTarget_().view};
+    if (DisplayObject* control = controlAt(gesture.view, event.position)) {
+        gesture.control = *control;
+        gesture.beganOnControl = true;
+        if (ScrollView* scroller = nearestScroller(control); scroller != nullptr && scroller != control) {
+            gesture.scroller = *scroller;
+        }
+    }
+    gesture_ = gesture;
+    deliver(gesture, event);
+}
+
+void TouchRouter::move(const TouchEvent& event) {
+    Gesture& gesture = *gesture_;
+    gesture.latest = event.position;
+    gesture.hasLeftSlop = gesture.hasLeftSlop || length(event.position - gesture.start) > SLOP;
+    if (!gesture.hasLeftSlop) {
+        return;
+    }
+    if (gesture.scroller) {
+        send(std::exchange(gesture.control, {}), {TouchPhase::cancelled, event.position});
+    }
+    deliver(gesture_.value_or(Gesture{}), event);
+}
+
+void TouchRouter::finish(const TouchEvent& event) {
+    const Gesture gesture = *std::exchange(gesture_, std::nullopt);
+    deliver(gesture, event);
+    const bool stayedPut = !gesture.hasLeftSlop && length(event.position - gesture.start) <= SLOP;
+    if (event.phase == TouchPhase::ended && stayedPut) {
+        tap(gesture, event.position);
+    } else {
+        firstTap_.reset();
+    }
+}
+
+// To be given a copy of the gesture in progress, since a receiver may end that.
+void TouchRouter::deliver(const Gesture& gesture, const TouchEvent& event) {
+    if (gesture.control || gesture.scroller) {
+        send(gesture.scroller, event);
+        send(gesture.control, event);
+    } else if (Scene* scene = currentTarget_().scene) {
+        scene->touched(event);
+    }
+}
+
+void TouchRouter::tap(const Gesture& gesture, Point position) {
+    const InputTarget target = currentTarget_();
+    const bool isStillTarget = gesture.view && gesture.view.get() == target.view.get();
+    if (isStillTarget && target.scene != nullptr && !gesture.beganOnControl) {
+        target.scene->tapped({position, countTap(position)});
+        return;
+    }
+    firstTap_.reset();
+    if (isStillTarget && target.onAnyTap) {
+        target.onAnyTap();
+    }
+}
+
+// A third tap starts a new pair.
+int TouchRouter::countTap(Point position) {
+    const auto first = std::exchange(firstTap_, std::nullopt);
+    if (first && scheduler_.now() - first->time <= DOUBLE_TAP_TIME &&
+        length(position - first->position) <= DOUBLE_TAP_DISTANCE) {
+        return 2;
+    }
+    firstTap_ = PastTap{position, scheduler_.now()};
+    return 1;
+}
+
+} // namespace platform

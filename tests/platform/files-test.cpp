@@ -1,0 +1,135 @@
+#include "platform/files.h"
+#include "platform/xml.h"
+#include "support/temp-folder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+namespace platform {
+namespace {
+
+class JsonStoreTest : public testing::Test {
+protected:
+    quorble::test::TempFolder folder;
+    std::ostringstream printed;
+    Console console{printed};
+};
+
+Json largeRecord(char filler) {
+    return {{"data", std::string(20'000, filler)}};
+}
+
+TEST_F(JsonStoreTest, LoadSeesEverySaveAndTheLastOneReachesTheDisk) {
+    {
+        JsonStore store(folder.path() / "new" / "folder", console);
+        for (int volume = 0; volume <= 200; ++volume) {
+            store.save("config", {{"volume", volume}});
+            ASSERT_EQ(store.load("config").value().at("volume"), volume);
+        }
+    }
+    EXPECT_EQ(readFile(folder.path() / "new/folder/config"), R"({"volume":200})");
+    EXPECT_EQ(printed.str(), "");
+}
+
+TEST_F(JsonStoreTest, LoadsNothingFromWhatIsNoRecord) {
+    JsonStore store(folder.path(), console);
+    const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& bytes : std::vector<std::string>{"", "[1]", R"({"a":)", R"({"a":1e999})", deep}) {
+        folder.write("file", bytes);
+        EXPECT_FALSE(store.load("file")) << bytes.substr(0, 20);
+    }
+    EXPECT_FALSE(store.load("missing"));
+    EXPECT_FALSE(store.load("."));
+}
+
+TEST_F(JsonStoreTest, FailedWriteIsReportedAndLeavesTheEarlierFile) {
+    JsonStore store(folder.path(), console);
+    store.save("state", {{"level", 1}});
+    store.flush();
+
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
+    const rlimit nearlyFull{1000, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    store.save("state", largeRecord('a'));
+    store.flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_THAT(printed.str(), testing::StartsWith("ERROR:"));
+    EXPECT_EQ(store.load("state").value().at("level"), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(JsonStoreTest, FolderThatCannotBeMadeIsReported) {
+    JsonStore(folder.write("file", ""), console).save("state", Json::object());
+    EXPECT_THAT(printed.str(), testing::StartsWith("ERROR:"));
+}
+
+TEST_F(JsonStoreTest, ProcessKilledWhileSavingLeavesTheOldOrTheNewFile) {
+    const std::array records{largeRecord('a'), largeRecord('b')};
+    folder.write("state", encodeJson(records[0]));
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            JsonStore store(folder.path(), console);
+            for (std::size_t i = 1;; ++i) {
+                store.save("state", records.at(i % 2));
+                store.flush();
+                // Tells the parent that saving is under way.
+                if (i == 1) {
+                    std::raise(SIGSTOP);
+                }
+            }
+        }
+        waitpid(child, nullptr, WUNTRACED);
+        kill(child, SIGCONT);
+        std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const auto found = JsonStore(folder.path(), console).load("state");
+        ASSERT_TRUE(found && (*found == records[0] || *found == records[1])) << round;
+    }
+}
+
+TEST(Json, TextsMayHoldBracketsQuotesAndBadBytes) {
+    const Json record{{"text", "\"" + std::string(500, '[')}};
+    EXPECT_EQ(decodeJson(encodeJson(record)).value(), record);
+    EXPECT_EQ(encodeJson("a\xff"), "\"a\xef\xbf\xbd\"");
+}
+
+TEST(Xml, KeepsElementsAndAttributesInOrder) {
+    const auto root = parseXml(R"(<?xml version="1.0"?><!-- note --><a>text<b x="1&amp;2"><c/></b><d/></a>)");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name, "a");
+    ASSERT_EQ(root->children.size(), 2U);
+    EXPECT_EQ(root->children[0].attributes.at("x"), "1&2");
+    EXPECT_EQ(root->children[0].children.at(0).name, "c");
+}
+
+TEST(Xml, RefusesMalformedAndAbsurdlyDeepText) {
+    std::string opening;
+    std::string closing;
+    for (int i = 0; i < 50'000; ++i) {
+        opening += "<a>";
+        closing += "</a>";
+    }
+    for (const std::string& text : std::vector<std::string>{"", "words", "<a><b></a>", opening + closing}) {
+        EXPECT_FALSE(parseXml(text)) << text.substr(0, 20);
+    }
+}
+
+} // namespace
+} // namespace platform

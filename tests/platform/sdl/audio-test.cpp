@@ -1,0 +1,120 @@
+#include "platform/sdl/mixer-audio.h"
+#include "platform/silent-audio.h"
+
+#include "platform/sdl/fixtures.h"
+#include "support/fake-graphics.h"
+
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace quorble::test {
+namespace {
+
+using namespace platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AudioTest : public testing::Test {
+protected:
+    const std::filesystem::path sounds = QUORBLE_SOURCE_DIR "/assets/audio";
+    const ScopedVariable driver{"SDL_AUDIODRIVER", "dummy"};
+    std::ostringstream log;
+    Console console{log};
+    FakeGraphics graphics;
+    Runtime runtime{smallViewport(), graphics};
+};
+
+TEST_F(AudioTest, AChannelIsBusyForAsLongAsItsSoundDecodesTo) {
+    const MixerAudio soundCard(runtime, sounds, console);
+    SilentAudio audio(runtime.scheduler(), sounds, console);
+    for (const char* file : {"game-over.wav", "game-over.ogg"}) {
+        constexpr double BYTES_PER_MILLISECOND = 44.1 * 4;
+        Mix_Chunk* decoded = Mix_LoadWAV((sounds / file).c_str());
+        ASSERT_TRUE(decoded);
+        const Millis length = decoded->alen / BYTES_PER_MILLISECOND;
+        Mix_FreeChunk(decoded);
+
+        audio.play(audio.loadSound(file), {.channel = 2, .loops = 1});
+        runtime.advance(length);
+        audio.pause(2);
+        runtime.advance(10'000);
+        audio.resume(2);
+        runtime.advance(length - 2);
+        EXPECT_EQ(audio.playing(2), "game-over") << file;
+        runtime.advance(4);
+        EXPECT_FALSE(audio.isChannelPlaying(2)) << file;
+    }
+    EXPECT_THAT(audio.takeStarted(), ElementsAre("game-over", "game-over"));
+    EXPECT_THAT(audio.takeStarted(), ElementsAre());
+}
+
+TEST_F(AudioTest, SoundsTakeFreeChannelsBeyondTheReservedOnes) {
+    SilentAudio audio(runtime.scheduler(), sounds, console);
+    const SoundPtr zap = audio.loadSound("zap.wav");
+    audio.reserveChannels(3);
+    for (int channel = 4; channel <= AUDIO_CHANNELS; ++channel) {
+        EXPECT_EQ(audio.play(zap, {}), channel);
+    }
+    EXPECT_FALSE(audio.play(zap, {}));
+    audio.stop(9);
+    EXPECT_FALSE(audio.play(audio.loadSound("absent.wav"), {}));
+    EXPECT_THAT(log.str(), HasSubstr("absent.wav"));
+    EXPECT_EQ(audio.play(zap, {}), 9);
+    EXPECT_FALSE(audio.play(zap, {.channel = AUDIO_CHANNELS + 1}));
+}
+
+TEST_F(AudioTest, MusicFadesByOurClockAndThenLeavesItAlone) {
+    MixerAudio audio(runtime, sounds, console);
+    const SoundPtr music = audio.loadStream("menu.ogg");
+    audio.setVolume(1, 0.5);
+    audio.play(music, {.channel = 1, .loops = -1, .fadeIn = 1000});
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    runtime.advance(500);
+    EXPECT_NEAR(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4, 2);
+
+    audio.fadeOut(1, 1000);
+    runtime.advance(500);
+    EXPECT_NEAR(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 8, 2);
+
+    // A new track is not ended by the fade of the last.
+    audio.play(audio.loadStream("track1.mp3"), {.channel = 1, .loops = -1, .fadeIn = 100});
+    runtime.advance(1000);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(runtime.scheduler().liveTimers(), 0);
+
+    audio.fadeOut(1, 110);
+    runtime.advance(200);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(audio.volume(1), 0.5);
+}
+
+TEST_F(AudioTest, ASuspensionHoldsAllSoundAndKeepsAPause) {
+    SoundPtr outlivesTheAudio;
+    MixerAudio audio(runtime, sounds, console);
+    outlivesTheAudio = audio.loadStream("menu.ogg");
+    audio.play(outlivesTheAudio, {.channel = 1, .loops = -1});
+    audio.play(audio.loadSound("zap.ogg"), {.channel = 2, .loops = -1});
+    audio.play(audio.loadSound("zap.wav"), {.channel = AUDIO_CHANNELS, .loops = -1});
+    audio.pause(2);
+
+    runtime.systemEvent(SystemEvent::suspend);
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    runtime.systemEvent(SystemEvent::resume);
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_EQ(Mix_Paused(-1), 1);
+}
+
+TEST_F(AudioTest, WithoutASoundCardItSaysSoOnceAndPlaysOn) {
+    const ScopedVariable noCard("SDL_AUDIODRIVER", "no-such-driver");
+    MixerAudio audio(runtime, sounds, console);
+    EXPECT_EQ(audio.play(audio.loadStream("menu.ogg"), {.fadeIn = 100}), 1);
+    EXPECT_EQ(audio.play(audio.loadSound("zap.ogg"), {}), 2);
+    EXPECT_EQ(std::ranges::count(log.str(), '\n'), 1);
+}
+
+} // namespace
+} // namespace quorble::test
