@@ -1,0 +1,1 @@
+"""The game's drawings, each a function that returns SVG text."""

@@ -1,0 +1,1 @@
+"""Board effects: frame animations, burst images, particle textures and emitter recipes."""

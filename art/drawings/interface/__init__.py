@@ -1,0 +1,1 @@
+"""The interface: board, side panel, banners, dialogs, menu and tutorial pointers."""

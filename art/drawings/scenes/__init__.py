@@ -1,0 +1,1 @@
+"""The full-screen pictures: game backgrounds, menu, splashes, and the window icons."""
