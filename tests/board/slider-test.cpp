@@ -1,0 +1,166 @@
+#include "board/board-rig.h"
+
+namespace quorble {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Slider = SliderRig;
+using Shake = LinkUpSlider::Shake;
+
+TEST_F(Slider, AboutOneNewPieceInFiveIsLockedWithinTheAllowance) {
+    const auto lockedByRefill = [this](int allowed) {
+        locksAllowed = allowed;
+        set(Picture(BOARD_ROWS, "________"));
+        board.dropPieces();
+        EXPECT_THAT(shown("BLOCK"), SizeIs(board.lockedPieces().size()));
+        return static_cast<int>(board.lockedPieces().size());
+    };
+    EXPECT_EQ(lockedByRefill(0), 0);
+    EXPECT_EQ(lockedByRefill(2), 2);
+    int locked = 0;
+    for (int round = 0; round < 20; ++round) {
+        locked += lockedByRefill(64);
+    }
+    EXPECT_NEAR(locked, 256, 40);
+}
+
+TEST_F(Slider, ALockBlocksItsTwoLinesAndTravelsWithItsPiece) {
+    set({"1", "1", "...1", "", ".......2", "......._"});
+    piece({4, 7}).lock();
+    board.dropPieces();
+    wait(150);
+    EXPECT_EQ(board.lockedPieces(), (IndexList{{5, 7}}));
+    EXPECT_TRUE(slider.checkLockPiece({5, 0}, Axis::horizontal, Shake::no));
+    EXPECT_TRUE(slider.checkLockPiece({0, 7}, Axis::vertical, Shake::no));
+    EXPECT_FALSE(slider.checkLockPiece({5, 0}, Axis::vertical, Shake::no));
+
+    set({"1", "1", "...1"});
+    EXPECT_THAT(shown("BLOCK"), IsEmpty());
+    EXPECT_TRUE(board.checkAvailableMoves());
+    piece({2, 7}).lock();
+    EXPECT_FALSE(board.checkAvailableMoves());
+}
+
+TEST_F(Slider, ALevelUpOrGameOverGoesAheadOnceWhenALockStopsShaking) {
+    for (const bool isLevelUp : {true, false}) {
+        set({});
+        piece({0, 0}).lock();
+        piece({0, 1}).lock();
+        slider.checkLockPiece({0, 5}, Axis::horizontal, Shake::yes);
+        isLevelUp ? board.prepareLevelUp() : board.prepareGameOver();
+        board.doubleCheckEngineState();
+        wait(300);
+        board.doubleCheckEngineState();
+        EXPECT_THAT(log, ElementsAre(isLevelUp ? "100 readyForLevelUp" : "100 readyForGameOver"));
+    }
+}
+
+TEST_F(Slider, ASlideCaughtByALevelUpLeavesTheClearAloneAndAKeptLockStaysOnTop) {
+    mode = GAME_MODE_ENDLESS;
+    set({"1"});
+    piece({0, 0}).lock();
+    slider.startSlide();
+    piece({3, 7}).createFakePiece(1);
+    reachTarget();
+    wait(50);
+    board.clearBoard(Animate::yes);
+    slider.endSlide();
+    EXPECT_TRUE(board.isStateLevelUp());
+    slider.checkLockPiece({0, 5}, Axis::horizontal, Shake::yes);
+    waitFor("boardCleared");
+
+    board.fillBoard(Animate::no, FILL_BOARD_TYPE_DEAL);
+    EXPECT_EQ(board.lockedPieces(), (IndexList{{0, 0}}));
+    EXPECT_THAT(shown(), SizeIs(65));
+    EXPECT_EQ(shown("1-white").front()->parent()->children().back()->shownFrameName(), "BLOCK");
+}
+
+TEST_F(Slider, ASpecialPieceFiresOnlyOnAReadyBoard) {
+    set({"F._"});
+    fire({0, 0});
+    EXPECT_THAT(log, IsEmpty());
+    set({"F"});
+    slider.startSlide();
+    fire({0, 0});
+    EXPECT_THAT(log, IsEmpty());
+    slider.endSlide();
+    fire({0, 0});
+    EXPECT_THAT(logged("effect"), SizeIs(1));
+}
+
+TEST_F(Slider, ASlidPieceReturnsTheWayItCame) {
+    struct Case {
+        BoardIndex home;
+        BoardIndex shownAt;
+        bool wasDraggedForward;
+        // At 2.5 ms a unit. Round the edge it is 20.25 units out and 13.5 back in.
+        Millis time;
+    };
+    const std::vector<Case> cases{{{0, 2}, {0, 2}, true, 0},      {{0, 2}, {0, 3}, true, 101.25},
+                                  {{0, 7}, {0, 0}, true, 84.375}, {{0, 0}, {0, 7}, false, 84.375},
+                                  {{7, 0}, {0, 0}, true, 84.375}, {{2, 0}, {1, 0}, false, 101.25}};
+    for (const Case& c : cases) {
+        set({});
+        slider.startSlide();
+        LinkUpPiece& slid = piece(c.home);
+        slid.setPosition(geometry.getPiecePos(c.shownAt));
+        slid.createFakePiece(1);
+        const Millis start = scheduler.now();
+        Millis took = -1;
+        slid.resetSlide(c.home.row == c.shownAt.row ? Axis::horizontal : Axis::vertical, c.wasDraggedForward,
+                        [&] { took = scheduler.now() - start; });
+        wait(200);
+        EXPECT_NEAR(took, c.time, 0.001) << testing::PrintToString(c.home);
+        EXPECT_EQ(slid.getPosition(), geometry.getPiecePos(c.home));
+        EXPECT_THAT(pieces.children(), SizeIs(64));
+    }
+}
+
+TEST_F(Slider, TheHintIsOneArrowFromThePieceToItsTarget) {
+    set({});
+    EXPECT_FALSE(slider.showSlideModeHint());
+    set({"1", "1", "...1"});
+    hintsOn = false;
+    EXPECT_FALSE(slider.showSlideModeHint());
+    hintsOn = true;
+    EXPECT_TRUE(slider.showSlideModeHint());
+    EXPECT_TRUE(slider.showSlideModeHint());
+    ASSERT_THAT(shown(), SizeIs(67));
+    EXPECT_EQ(shown("1").at(0)->position, geometry.getPiecePos({2, 0}));
+    EXPECT_EQ(shown("2").at(0)->position, geometry.getPiecePos({2, 3}));
+    const DisplayObject& body = *shown("3").at(0);
+    EXPECT_DOUBLE_EQ(body.size().height * body.yScale, 101.25);
+    EXPECT_EQ(body.rotation, 90);
+    slider.hideHint();
+    EXPECT_THAT(shown(), SizeIs(64));
+}
+
+TEST_F(Slider, PiecesThatWouldMatchAreDarkenedWithTheirTwins) {
+    const auto darkened = [this] {
+        return std::ranges::count(shown(), Color{0.2, 0.2, 0.2, 0.4}, &DisplayObject::fill);
+    };
+    set({"1", "133..222", "1"});
+    slider.startSlide();
+    piece({1, 7}).createFakePiece(1);
+    slider.showHightlightMatchedPiece({1, 3}, Axis::horizontal);
+    EXPECT_EQ(darkened(), 7);
+    slider.showHightlightMatchedPiece({0, 3}, Axis::horizontal);
+    EXPECT_EQ(darkened(), 3);
+    board.cell({0, 0}).reset();
+    slider.disLightMatchedPieces();
+    EXPECT_EQ(darkened(), 0);
+}
+
+TEST_F(Slider, TheTutorialBoardTeachesItsTwoSlides) {
+    const TutorialInfo info = board.fillBoardForTutorial(Animate::no, FILL_BOARD_TYPE_DEAL);
+    EXPECT_FALSE(board.checkMatches());
+    EXPECT_TRUE(board.wouldMatch(info.index1, info.desIndex1));
+    EXPECT_TRUE(board.wouldMatch(info.index2, info.desIndex2));
+    EXPECT_FALSE(board.wouldMatch({7, 0}, {7, 0}));
+}
+
+} // namespace
+} // namespace quorble
