@@ -19,7 +19,8 @@ def build(assets: pathlib.Path) -> None:
     for name, (draw, side) in bursts.IMAGES.items():
         _save_variants(_centred(draw(), side), particles, name)
     for name, draw in textures.TEXTURES.items():
-        _save(_centred(draw(), textures.SIZE), 1, particles / f"{name}.png")
+        scale = textures.LARGE_SCALES.get(name, textures.SCALE)
+        _save(_centred(draw(), textures.SIZE), scale, particles / f"{name}.png")
     for name, emitter in emitters.EMITTERS.items():
         (particles / f"{name}.pex").write_text(emitters.pex(emitter))
 

@@ -118,6 +118,6 @@ def _snow_cap(sketch: Sketch, size: float) -> None:
     if size:
         cap = ("M-20 7Q-17 0-9-1.8Q0-4.6 9-1.8Q17 0 20 7Q19 11 15 8.5Q13 7 11 8Q8 10 6 6.5Q3 4 0 6.5"
                "Q-3 10-6 6.5Q-9 4.5-12 7.5Q-18 12-20 7Z")
-        with sketch.group(transform=f"translate(0 {1.6 - CLOCK_RADIUS}) scale({size:.2f})"):
+        with sketch.group(transform=f"translate(0 {3.2 - CLOCK_RADIUS}) scale({size:.2f})"):
             sketch.stroke(cap, ICE_EDGE, 1, opacity=0.8)
             sketch.fill(cap, sketch.linear([(0.35, WHITE), (1, ICE)]))

@@ -1,8 +1,9 @@
 """The images that swell and fade where something is destroyed, each centred on the origin."""
 
-from ..style import INK, MINT, WHITE, Sketch, Tones, circle, ellipse, polar, polygon, sparkle
+from ..style import INK, WHITE, Sketch, Tones, circle, ellipse, polar, polygon, sparkle
 
-RING = "#2cffc0"
+# Saturated, because white turns grey as it fades over the dark board.
+RING, RING_CORE = "#14ffd0", "#b0fff0"
 BONE = Tones(WHITE, "#fff3d9", "#c2a488")
 TOXIC_BONE = Tones(WHITE, "#e8ffcf", "#6fbf78")
 SKULL = ("M0-36C21-36 34-23 34-5C34 7 28 15 19 18V26Q19 33 12 33H-12Q-19 33-19 26V18"
@@ -12,29 +13,28 @@ BONE_SHAPE = ("M-42-4.5H42C42-13 55-13 55-5Q55-1 52 0Q55 1 55 5C55 13 42 13 42 4
 
 
 def wave() -> str:
-    """A thin ring of mint light."""
+    """A bubble of mint light. The game fades it fast, so its rim is broad and solid."""
     sketch = Sketch("wave")
-    stops = [(0.5, RING, 0), (0.76, RING, 0.35), (0.84, MINT, 0.95), (0.88, WHITE, 1), (0.92, MINT, 0.9), (1, RING, 0)]
-    sketch.fill(circle(0, 0, 19), sketch.radial(stops))
+    stops = [(0.4, RING, 0), (0.64, RING, 0.3), (0.76, RING), (0.84, RING_CORE), (0.91, RING), (1, RING, 0)]
+    sketch.fill(circle(0, 0, 17), sketch.radial(stops))
     return sketch.svg()
 
 
 def spark_ring() -> str:
-    """A ring of golden streaks and glints."""
+    """Golden rays, long and short by turns."""
     sketch = Sketch("spark-ring")
-    for turn in range(0, 360, 45):
-        streak = [polar(8, turn + 22), polar(14, turn + 17), polar(16, turn + 22), polar(14, turn + 27)]
-        sketch.fill(polygon(streak), "#ffe27a")
-        sketch.fill(sparkle(*polar(22, turn), 2.4), WHITE)
+    for turn in range(0, 360, 30):
+        root, tip = (16, 20.5) if turn % 60 else (15, 24)
+        ray = [polar(root, turn), polar(tip - 3, turn - 4), polar(tip, turn), polar(tip - 3, turn + 4)]
+        sketch.fill(polygon(ray), "#ffe860", stroke="#ffb010", stroke_width=0.7, stroke_linejoin="round")
     return sketch.svg()
 
 
 def bomb_skull() -> str:
-    """A cheerful skull."""
+    """A cheerful skull, heavily inked so that it still reads against the fire as it fades."""
     sketch = Sketch("bomb-skull")
-    sketch.glow(circle(0, 0, 31), "#ff9a3a", 0.6)
-    with sketch.group(transform="rotate(-8) scale(.58)"):
-        _skull(sketch, BONE, "#ffb040")
+    with sketch.group(transform="rotate(-8) scale(.66)"):
+        _skull(sketch, BONE, "#ffb040", outline=5.5)
     return sketch.svg()
 
 

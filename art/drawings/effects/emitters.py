@@ -51,45 +51,45 @@ TUMBLE = {"start_rotation": (0, 180), "end_rotation": (0, 220)}
 
 EMITTERS = {
     "piece-destroy-dust": Emitter(
-        count=9, duration=0.08, life=(0.55, 0.15), start_size=(19, 6), end_size=(3, 1),
-        start_colour=(1, 0.94, 0.72, 1), end_colour=(0.45, 1, 0.8, 0.8), colour_variance=(0, 0.06, 0.25, 0),
-        speed=(115, 40), source_spread=(5, 5), gravity=(0, 130), radial_acceleration=(-130, 0), end_rotation=(0, 140)),
+        count=7, duration=0.06, life=(0.5, 0.12), start_size=(22, 7), end_size=(5, 2),
+        start_colour=(1, 0.8, 0.3, 1), end_colour=(0.3, 1, 0.75, 0.7), colour_variance=(0, 0.12, 0.2, 0),
+        speed=(140, 45), source_spread=(6, 6), gravity=(0, 130), radial_acceleration=(-190, 0), end_rotation=(0, 90)),
     "bomb-fire": Emitter(
-        count=30, duration=0.1, life=(0.45, 0.1), start_size=(74, 14), end_size=(22, 8),
-        start_colour=(1, 0.6, 0.18, 1), end_colour=(1, 0.16, 0.02, 0.4), colour_variance=(0, 0.12, 0.08, 0),
-        speed=(230, 80), source_spread=(8, 8), radial_acceleration=(-340, 0), **TUMBLE),
+        count=28, duration=0.14, life=(0.62, 0.08), start_size=(66, 12), end_size=(50, 10),
+        start_colour=(1, 0.5, 0.12, 0.8), end_colour=(1, 0.3, 0.04, 0.1), colour_variance=(0, 0.1, 0.06, 0),
+        speed=(125, 85), source_spread=(8, 8), radial_acceleration=(-260, 0), **TUMBLE),
     "bomb-smoke": Emitter(
-        count=14, duration=0.1, life=(0.7, 0.1), start_size=(14, 4), end_size=(56, 10),
-        start_colour=(1, 0.98, 0.9, 1), end_colour=(0.8, 0.72, 1, 0),
-        speed=(250, 25), gravity=(0, -50), radial_acceleration=(-350, 0), start_rotation=(0, 30),
+        count=16, duration=0.05, life=(0.48, 0.06), start_size=(52, 8), end_size=(8, 3),
+        start_colour=(1, 1, 1, 1), end_colour=(0.85, 0.8, 1, 0.5),
+        speed=(380, 25), gravity=(0, -50), radial_acceleration=(-760, 0), start_rotation=(0, 30),
         end_rotation=(0, 50), additive=False),
     "nuke-fire": Emitter(
         count=72, duration=0.3, life=(0.7, 0.15), start_size=(76, 14), end_size=(70, 16),
-        start_colour=(0.8, 0.9, 0.3, 0.85), end_colour=(0.05, 0.8, 0.4, 0.1), colour_variance=(0.2, 0.08, 0.1, 0),
+        start_colour=(0.5, 0.9, 0.14, 0.7), end_colour=(0.05, 0.8, 0.4, 0.1), colour_variance=(0.2, 0.08, 0.1, 0),
         speed=(360, 90), source_spread=(10, 10), radial_acceleration=(-220, 0), **TUMBLE),
     "projectile": Emitter(
-        count=44, duration=ENDLESS, life=(0.32, 0.08), start_size=(38, 6), end_size=(9, 3),
-        start_colour=(1, 0.58, 0.2, 0.85), end_colour=(1, 0.2, 0.06, 0.1), colour_variance=(0, 0.1, 0.1, 0),
+        count=72, duration=ENDLESS, life=(0.72, 0.1), start_size=(34, 6), end_size=(9, 3),
+        start_colour=(1, 0.42, 0.1, 0.62), end_colour=(1, 0.16, 0.1, 0.08), colour_variance=(0, 0.1, 0.05, 0),
         speed=(20, 16), source_spread=(6, 2), leaves_trail=True, **TUMBLE),
     "rotate-board": Emitter(
-        count=64, duration=0.35, life=(0.65, 0.15), start_size=(44, 12), end_size=(6, 2),
-        start_colour=(0.4, 0.95, 0.9, 1), end_colour=(0.65, 0.45, 1, 0.7), colour_variance=(0.15, 0.05, 0.1, 0),
-        orbit=Orbit((116, 7), (98, 12), (170, 25)), end_rotation=(120, 40)),
+        count=3, duration=0.15, life=(0.75, 0), start_size=(262, 14), end_size=(220, 16),
+        start_colour=(0.45, 1, 0.9, 1), end_colour=(0.7, 0.4, 1, 0), end_rotation=(260, 20)),
     "piece-attention-effect": Emitter(
         count=14, duration=0.18, life=(0.42, 0.06), start_size=(8, 2), end_size=(22, 5),
         start_colour=(1, 0.78, 0.36, 1), end_colour=(1, 0.9, 0.6, 0.6),
         orbit=Orbit((44, 5), (12, 3), (200, 30)), end_rotation=(90, 30)),
     "board-attention-effect": Emitter(
-        count=10, duration=0.15, life=(0.6, 0.15), start_size=(16, 4), end_size=(3, 1),
-        start_colour=(1, 0.86, 0.5, 1), end_colour=(1, 0.95, 0.7, 0.7),
-        speed=(36, 16), source_spread=(18, 5), gravity=(0, -50), start_rotation=(0, 30), end_rotation=(0, 120)),
+        count=9, duration=0.1, life=(0.5, 0.08), start_size=(11, 2), end_size=(4, 1),
+        start_colour=(1, 0.86, 0.5, 0.9), end_colour=(1, 0.8, 0.3, 0.8),
+        orbit=Orbit((13, 2), (28, 5), (90, 20)), start_rotation=(0, 30), end_rotation=(0, 120)),
     "special-piece-aura": Emitter(
-        count=10, duration=ENDLESS, life=(1.3, 0.2), start_size=(24, 4), end_size=(6, 2),
-        start_colour=(0.55, 1, 0.85, 1), end_colour=(1, 0.85, 0.4, 0.8),
-        orbit=Orbit((15, 1), (26, 2), (95, 20)), end_rotation=(90, 40)),
+        count=7, duration=ENDLESS, life=(1.4, 0.2), start_size=(24, 4), end_size=(7, 2),
+        start_colour=(0.35, 1, 0.8, 1), end_colour=(1, 0.8, 0.3, 0.7),
+        orbit=Orbit((15, 1), (25, 2), (95, 20)), end_rotation=(45, 30)),
+    # The game tints the start, not always to match the badge, so the rays fade in as they close on the piece.
     "multi-destroy": Emitter(
-        count=4, duration=ENDLESS, life=(1.6, 0), start_size=(48, 0), end_size=(74, 4),
-        start_colour=(1, 1, 1, 1), end_colour=(0.9, 0.8, 0.65, 0), start_rotation=(0, 20), end_rotation=(70, 20)),
+        count=3, duration=ENDLESS, life=(1.5, 0), start_size=(84, 4), end_size=(40, 0),
+        start_colour=(1, 1, 1, 0), end_colour=(1, 0.9, 0.62, 1), end_rotation=(60, 0)),
     "bomb": Emitter(
         count=12, duration=ENDLESS, life=(1.0, 0.2), start_size=(42, 4), end_size=(12, 3),
         start_colour=(1, 0.56, 0.16, 1), end_colour=(1, 0.25, 0.06, 0.7),

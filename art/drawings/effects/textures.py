@@ -3,15 +3,41 @@
 from ..style import WHITE, Sketch, circle, polar, polygon, rounded_polygon, sparkle, star_points, xy
 
 SIZE = 64
+# Pixels per unit. A texture has one file for every screen, so those drawn large need more.
+SCALE = 2
+LARGE_SCALES = {"rotate-board": 8}
 
 
 def glint() -> str:
-    """A four-pointed sparkle in a little light."""
+    """A slender sparkle in a little light; a fat one would clot into a white blot where several meet."""
     sketch = Sketch("glint")
-    sketch.glow(circle(0, 0, 22), WHITE, 0.4)
-    sketch.fill(sparkle(0, 0, 15), WHITE, transform="rotate(45)", opacity=0.6)
-    sketch.fill(sparkle(0, 0, 30), WHITE)
+    halo = [(0, WHITE, 0.9), (0.3, WHITE, 0.36), (0.6, WHITE, 0.1), (1, WHITE, 0)]
+    sketch.fill(circle(0, 0, 24), sketch.radial(halo))
+    sketch.fill(polygon(star_points(4, 28, 6.2)), sketch.radial([(0.3, WHITE), (1, WHITE, 0.55)]))
+    sketch.fill(sparkle(0, 0, 16), WHITE)
     return sketch.svg()
+
+
+def vortex() -> str:
+    """Three comets that chase each other clockwise, with thinner wisps between them."""
+    sketch = Sketch("vortex")
+    for turn in range(0, 360, 120):
+        for lead, radius, width, opacity in ((0, 28, 1.3, 1), (50, 22.5, 0.6, 0.7), (-25, 16, 0.4, 0.45)):
+            with sketch.placed(turn=turn + lead), sketch.group(opacity=opacity):
+                _comet(sketch, radius, width)
+    return sketch.svg()
+
+
+def _comet(sketch: Sketch, radius: float, width: float) -> None:
+    """A head straight above the origin, and a tail that thins away over a quarter turn to the left."""
+    steps = [index / 24 for index in range(25)]
+    outer, inner = ([polar(radius * (1 - 0.12 * step) + side * width * (1 - step), -95 * step) for step in steps]
+                    for side in (1, -1))
+    tail = polygon(outer + inner[::-1])
+    fade = sketch.linear([(0, WHITE, 0.15), (0.9, WHITE)], end=(1, 0))
+    sketch.stroke(tail, fade, width * 1.6, opacity=0.5, filter=sketch.blur(0.7))
+    sketch.fill(tail, fade)
+    sketch.fill(circle(0, -radius, width) + sparkle(0, -radius, width * 3), WHITE)
 
 
 def star() -> str:
@@ -71,7 +97,7 @@ TEXTURES = {
     "bomb-smoke": puff,
     "nuke-fire": flame,
     "projectile": flame,
-    "rotate-board": glint,
+    "rotate-board": vortex,
     "piece-attention-effect": glint,
     "board-attention-effect": star,
     "special-piece-aura": glint,

@@ -2,16 +2,19 @@
 
 import random
 
-from ..style import INK, MINT, Sketch, ellipse, mix
-from . import buttons, icons
+from ..quorble import quorble
+from ..style import GOLD_TONES, INK, MINT, Sketch, ellipse, mix, rounded_polygon
+from . import buttons, grotto, icons
 from .banners import MODE_COLOURS
 from .buttons import Button, caption, listed
 from .materials import (
     BLACK, JADE, LAGOON, PIT, ROCK, RUBY, bevelled, centred_box, corner_braces, crest, gilt, gold_wire, masonry, moss,
-    picture, recess, shadow,
+    moved, picture, recess, set_jewel, shadow,
 )
 
 RIM = 5.8
+# From the top of the rim to the middle of a dialog's title.
+TITLE_DROP = 27
 # The knob of a volume bar travels this far to each side of the bar's centre.
 KNOB_TRAVEL = 40
 # Frame name, pressed frame name, colour and legend.
@@ -36,7 +39,7 @@ def frames() -> dict[str, str]:
     """Every frame of the dialog sheet."""
     drawn = {
         "dialog-board": picture(413, 282, _board, 413, 282),
-        "help-board": picture(350, 255, _board, 350, 255),
+        "help-board": picture(350, 255, _board, 350, 255, _furnishings),
         "checked": picture(32, 28, _checkbox, True),
         "unchecked": picture(32, 28, _checkbox, False),
         "music-bar": picture(104, 24, _volume_bar),
@@ -52,20 +55,43 @@ def frames() -> dict[str, str]:
     return drawn
 
 
-def _board(sketch: Sketch, width: int, height: int) -> None:
-    """A plain, dark slate in a rim of stone and gold."""
+def _board(sketch: Sketch, width: int, height: int, furnish=None) -> None:
+    """A dim cave in a rim of stone and gold; `furnish(sketch, width, height)` draws what stands in it."""
     dice = random.Random(width)
     width, height = width - 3.4, height - 3.4
-    slate = centred_box(width - 4, height - 4, 8)
-    sketch.fill(slate, sketch.radial([(0, "#102b36"), (1, PIT)], (0.5, 0.5), 0.72))
-    sketch.crescent(slate, (8, 10), BLACK, 3, 0.45)
+    top = -height / 2
+    grotto.draw(sketch, width - RIM, height - RIM, random.Random(height))
+    if furnish:
+        with sketch.inside(centred_box(width - RIM, height - RIM, 1)):
+            furnish(sketch, width, height)
     masonry(sketch, width, height, RIM, 34, dice)
     gold_wire(sketch, centred_box(width - 2 * RIM, height - 2 * RIM, 1), 1.1, 0.5)
-    top = -height / 2
     for x, length in ((-width / 2 + 44, 52), (width / 2 - 96, 32)):
         moss(sketch, x, top + 0.4, length, 6, dice)
     corner_braces(sketch, width + 0.8, height + 0.8, 4.6, RIM + 2.2)
     crest(sketch, top + 4.4)
+
+
+def _furnishings(sketch: Sketch, width: float, height: float) -> None:
+    """What only the small board has room for: text scrolls over the whole of the large one."""
+    grotto.crystals(sketch, (width - RIM) / 2, (height - RIM) / 2)
+    _title_plaque(sketch, -height / 2)
+
+
+def _title_plaque(sketch: Sketch, top: float) -> None:
+    """A dark plaque on chains, with a quorble at each end."""
+    half, y = 80, top + TITLE_DROP
+    for side, colour in ((-1, "green"), (1, "orange")):
+        sketch.stroke(f"M{side * 58} {top}V{y}", GOLD_TONES.dark, 1.6, stroke_dasharray="1.5 2")
+        with moved(sketch, side * (half + 20), y + 1, 0.33, side * 10):
+            sketch.add(quorble(colour))
+    plaque = rounded_polygon([(-half, y), (9 - half, y - 13), (half - 9, y - 13), (half, y), (half - 9, y + 14),
+                              (9 - half, y + 14)], 3)
+    shadow(sketch, plaque, 2.5, 2)
+    sketch.fill(plaque, sketch.linear([(0, mix(PIT, BLACK, 0.4)), (1, PIT)]))
+    gold_wire(sketch, plaque, 1.6)
+    for side in (-1, 1):
+        set_jewel(sketch, side * half, y, 5)
 
 
 def _checkbox(sketch: Sketch, ticked: bool) -> None:

@@ -17,24 +17,25 @@ GUST_SIZE = (80, 120)
 
 def _chain(sketch: Sketch) -> None:
     """A chain along the x axis, its links seen face on and edge on by turns."""
-    for x in (14, 40):
-        link = rounded_box(x - 9.5, -5.5, 19, 11, 7)
-        sketch.stroke(link, INK, 8)
-        sketch.stroke(link, sketch.linear([(0, STEEL.light), (1, STEEL.base)]), 4)
-    sketch.solid(rounded_box(19, -2.2, 16, 4.4, 3), STEEL, 0.15, 2)
+    for x in (14, 38):
+        link = rounded_box(x - 8, -4.2, 16, 8.4, 6)
+        sketch.stroke(link, INK, 6.4)
+        sketch.stroke(link, sketch.linear([(0, STEEL.light), (1, STEEL.base)]), 3)
+    sketch.solid(rounded_box(18.5, -1.7, 15, 3.4, 3), STEEL, 0.12, 1.7)
 
 
 def _lock(sketch: Sketch) -> None:
-    """A padlock on a chain, slung low so that the piece shows above it."""
-    for turn in (-27, 207):
-        with sketch.placed(0, 27, turn, 0.96):
+    """A padlock in the lower right corner, chained along two edges so that the piece's face stays clear."""
+    for x, y, turn in ((23, 40, 182), (41, 24, -91)):
+        with sketch.placed(x, y, turn):
             _chain(sketch)
-    shackle = "M-10 22V11A10 10 0 0 1 10 11V22"
-    sketch.stroke(shackle, INK, 10.5)
-    sketch.stroke(shackle, sketch.linear([(0, STEEL.light), (1, STEEL.base)]), 5)
-    sketch.solid(rounded_box(-18, 17, 36, 29, 8), STAR_GOLD, 0.45)
-    sketch.fill(circle(0, 28.5, 4.4), INK)
-    sketch.stroke("M0 31V38", INK, 3.6)
+    with sketch.placed(28, 8, scale=0.86):
+        shackle = "M-10 22V11A10 10 0 0 1 10 11V22"
+        sketch.stroke(shackle, INK, 12)
+        sketch.stroke(shackle, sketch.linear([(0, STEEL.light), (1, STEEL.base)]), 5.5)
+        sketch.solid(rounded_box(-19, 16, 38, 29, 8), STAR_GOLD, 0.45, 3.6)
+        sketch.fill(circle(0, 27.5, 4.8), INK)
+        sketch.stroke("M0 30V37", INK, 4)
 
 
 def _star(sketch: Sketch) -> None:

@@ -25,7 +25,8 @@ RAINBOW = ("#ff2448", "#ff8a14", "#ffe01f", "#45d62f", "#14d6d0", "#2580ff", "#9
 ROUND = (circle(0, 0, 46), circle(0, 0, 39))
 SQUARE = (rounded_box(-45, -45, 90, 90, 24), rounded_box(-38.5, -38.5, 77, 77, 18))
 ICON_OUTLINE = 2.4
-BOARD_CELLS = 8
+# Fewer than the real board has, so that the pattern still reads at a piece's size.
+BOARD_CELLS = 6
 
 
 def _badge(sketch: Sketch, shape: tuple[str, str], enamel: Tones, rays: bool = True) -> None:
@@ -82,13 +83,13 @@ def _sweep(sketch: Sketch, direction: int) -> None:
 def _board_blast(sketch: Sketch, is_hit) -> None:
     """A small board on which the cells that `is_hit(row, column)` are alight."""
     _badge(sketch, SQUARE, NIGHT, rays=False)
-    pitch, gap = 8, 1.3
+    pitch, gap = 11.2, 2
     cells = {True: "", False: ""}
     for row in range(BOARD_CELLS):
         for column in range(BOARD_CELLS):
             x, y = ((index - BOARD_CELLS / 2) * pitch + gap / 2 for index in (column, row))
-            cells[is_hit(row, column)] += rounded_box(x, y, pitch - gap, pitch - gap, 1.6)
-    sketch.fill(cells[False], "#6c68d0", opacity=0.55)
+            cells[is_hit(row, column)] += rounded_box(x, y, pitch - gap, pitch - gap, 2.6)
+    sketch.fill(cells[False], "#6c68d0", opacity=0.35)
     sketch.stroke(cells[True], EMBER.base, 4, filter=sketch.blur(2))
     sketch.fill(cells[True], sketch.linear([(0, FLAME.light), (1, FLAME.base)]))
 
@@ -203,17 +204,15 @@ def _rotate(sketch: Sketch) -> None:
 
 
 def colour_hunter(sketch: Sketch, colour: str) -> None:
-    """The piece that removes one colour: that colour's gem ablaze, with darts closing in on it."""
+    """The piece that removes one colour: that colour's gem in a gunsight."""
     tones = gems.GEM_TONES[colour]
     _badge(sketch, ROUND, tones, rays=False)
-    burst = polygon(star_points(12, 39, 25))
-    sketch.fill(burst, sketch.radial([(0.5, WHITE), (0.85, tones.light)]))
-    with sketch.placed(scale=0.5):
-        sketch.outline(polygon(gems.CUTS[colour][1]), 2 * ICON_OUTLINE)
+    lens = circle(0, 0, 32)
+    sketch.fill(lens, sketch.radial([(0.3, mix(tones.dark, INK, 0.45)), (1, INK)]))
+    with sketch.placed(scale=0.58):
         gems.draw(sketch, colour)
-    for turn in (45, 135, 225, 315):
-        dart = [polar(54, turn - 14), polar(50, turn), polar(54, turn + 14), polar(31, turn)]
-        sketch.solid(rounded_polygon(dart, 3), PIECE_COLOURS[colour], 0.25, ICON_OUTLINE)
+    for quarters in range(4):
+        sketch.solid(rounded_polygon(_turned([(-8, -48), (8, -48), (0, -29)], quarters), 2.5), SILVER, 0.2, 2)
 
 
 SPECIALS = {
@@ -228,7 +227,7 @@ SPECIALS = {
     "RIGHT-BLOWING": partial(_sweep, direction=1),
     "FREEZE-TIME": _frozen_clock,
     "THUNDER": _thunder,
-    "BOARD-BLAST-1": partial(_board_blast, is_hit=lambda row, column: row in (3, 4)),
+    "BOARD-BLAST-1": partial(_board_blast, is_hit=lambda row, column: row in (2, 3)),
     "BOARD-BLAST-2": partial(_board_blast, is_hit=lambda row, column: _ring_of(row, column) < 1),
     "BOARD-BLAST-3": partial(_board_blast, is_hit=lambda row, column: _ring_of(row, column) < 2),
     "ROTATE": _rotate,

@@ -1,9 +1,6 @@
 """The arcade stones: rough rock, held by claws in a gold setting."""
 
-from ..style import (
-    GOLD_DARK, GOLD_TONES, WHITE, Sketch, Tones, between, polar, polygon, rounded_polygon, sparkle,
-    star_points,
-)
+from ..style import GOLD_DARK, GOLD_TONES, WHITE, Sketch, Tones, between, polar, polygon, rounded_polygon, sparkle
 from .gems import edges, facet, facing
 
 GARNET = Tones("#e2a06a", "#964a26", "#3d1a14")
@@ -76,13 +73,13 @@ def _claws(sketch: Sketch, radius: float, turns) -> None:
 
 
 def _garnet(sketch: Sketch) -> None:
-    """A knobbly brown lump in a gold sunburst."""
-    with sketch.placed(turn=22.5):
-        _gold(sketch, rounded_polygon(star_points(8, 53, 38), 8))
-    rim = [(-14, -33), (12, -35), (31, -19), (35, 7), (22, 30), (-5, 35), (-29, 23), (-35, -8)]
-    with sketch.placed(scale=0.96):
-        _rock(sketch, rim, [(-14, -16), (13, -19), (18, 11), (-4, 19), (-20, 7)], GARNET)
-    _claws(sketch, 35, (45, 135, 225, 315))
+    """A knobbly brown lump in a gold sunburst, whose long points set it apart from the round brown gem."""
+    points = ((50, 0), (35, 21), (62, 45), (35, 69))
+    sun = [polar(radius, turn + side) for turn in range(0, 360, 90) for radius, side in points]
+    _gold(sketch, rounded_polygon(sun, 6))
+    rim = [(-11, -29), (9, -26), (22, -21), (29, -3), (21, 20), (2, 29), (-22, 21), (-29, -7)]
+    _rock(sketch, rim, [(-12, -13), (11, -15), (15, 9), (-3, 15), (-16, 6)], GARNET)
+    _claws(sketch, 34, (45, 135, 225, 315))
 
 
 def _quartz(sketch: Sketch) -> None:

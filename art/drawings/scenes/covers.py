@@ -1,7 +1,7 @@
 """The menu picture and the two splashes: the part of the cavern's stage between TOP and BOTTOM.
 
-The narrowest screens keep only y 96 to 384. The menu's panel hides x up to 325 and its logo the upper right; a splash
-may lose everything right of x 531.
+The narrowest screens keep only y 96 to 384. The menu's panel hides x up to 325 and its logo the upper right. A
+tablet loses the menu right of x 586, and a splash may lose everything right of x 531.
 """
 
 import random
@@ -32,17 +32,17 @@ def menu(stage):
     cavern.plant_crystals(stage, rng, outcrops, NEAR_ROCK)
     back = [(250, 420), (320, 362), (390, 328), (470, 322), (556, 312), (660, 334)]
     stage.paint(treasure.mound(rng, back, 450, shade=0.15), bloom=0.4)
-    stage.paint(treasure.seated("yellow", 554, 280, 68, 12) + _full_chest(rng, 462, 298) +
-                treasure.seated("red", 368, 310, 76, -8) + treasure.crown(364, 282, 30, -14))
+    stage.paint(treasure.seated("yellow", 546, 282, 64, 10) + _full_chest(rng, 462, 298) +
+                treasure.seated("red", 372, 300, 72, -8) + treasure.crown(368, 273, 29, -14))
     front = [(215, 450), (300, 394), (380, 360), (460, 352), (560, 352), (660, 364)]
-    jewels = [("green", 346, 388, 28, -22), ("red", 572, 372, 30, 16), ("blue", 312, 394, 20, 20),
+    jewels = [("green", 606, 346, 28, -22), ("red", 572, 372, 30, 16), ("blue", 306, 400, 20, 20),
               ("red", 380, 412, 24, -14), ("green", 504, 408, 24, 24), ("blue", 612, 390, 26, -20),
               ("white", 468, 372, 38, 12), ("orange", 444, 414, 20, -30)]
     stage.paint(treasure.mound(rng, front, 460), bloom=0.15)
     _hoard_edge(stage, rng, [(236, 440, 100), (430, 466, 110), (630, 444, 90)], 450)
-    stage.paint(treasure.seated("orange", 408, 358, 60, -7) + treasure.seated("blue", 524, 348, 68, 6) +
-                treasure.seated("brown", 610, 338, 54, 8) + treasure.buried_gems(rng, jewels) +
-                _ghost(352, 226, 56, -12) + treasure.gem("yellow", 381, 208, 21, 16))
+    stage.paint(treasure.seated("orange", 414, 356, 58, -4) + treasure.seated("blue", 524, 348, 68, 6) +
+                treasure.seated("brown", 354, 357, 50, -9) + treasure.buried_gems(rng, jewels) +
+                _ghost(352, 218, 56, -12) + treasure.gem("yellow", 381, 200, 21, 16))
     stage.paint(treasure.glints(rng, (300, 388, 620, 420), 6) + props.motes(rng, (300, 110, 640, 190), 22, GOLD_LIGHT))
     return _cropped(stage)
 
