@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 namespace quorble {
+
 namespace {
 
 using platform::Json;

@@ -4,6 +4,7 @@
 #include <utility>
 
 namespace quorble {
+
 namespace {
 
 constexpr int SMALL_ANDROID_HEIGHT = 1024;

@@ -1,6 +1,7 @@
 #include "app/font.h"
 
 namespace quorble::gameFont {
+
 namespace {
 
 struct FontFamily {

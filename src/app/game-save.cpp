@@ -7,6 +7,7 @@
 #include <system_error>
 
 namespace quorble {
+
 namespace {
 
 namespace fs = std::filesystem;

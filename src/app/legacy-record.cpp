@@ -12,6 +12,7 @@
 #include <string>
 
 namespace quorble {
+
 namespace {
 
 constexpr int MAX_DEPTH = 32;

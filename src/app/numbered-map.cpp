@@ -5,6 +5,7 @@
 #include <string>
 
 namespace quorble::numberedMap {
+
 namespace {
 
 bool isSequence(const Json& object) {

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace quorble {
+
 namespace {
 
 constexpr double DEFAULT_VOLUME = 0.8;

@@ -1,9 +1,10 @@
 #include "board/linkup-engine.h"
 
+#include "common/utils.h"
+
 #include "board/new-piece-rules.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace quorble {
@@ -50,7 +51,7 @@ void LinkUp::destroyPieces(const MatchedObject& match) {
     if (!isInPlay()) {
         return;
     }
-    for (const BoardIndex at : match.indexList | std::views::reverse) {
+    for (const BoardIndex at : utils::backwards(match.indexList)) {
         if (!board_[at].isEmpty()) {
             destroyCell(at, Layer::effects);
         }

@@ -37,7 +37,7 @@ void LinkUp::resetBoard() {
     travelling_.clear();
     spawningSpecialPiecesList_.clear();
     pendingEffects_ = 0;
-    noMovesCount_ = 0;
+    noMovesCount_ = shufflesSinceTurn_ = 0;
     isShuffleWaiting_ = isGameOverWaiting_ = isSlideUnderWay_ = false;
     for (LinkUpCell& cell : board_) {
         cell.reset();
@@ -76,7 +76,9 @@ void LinkUp::doubleCheckEngineState() {
         delegate_->readyForGameOver();
     } else if (state_ == LINKUP_STATE_PRE_SHUFFLE_BOARD && isShuffleWaiting_) {
         shuffleBoard();
-    } else if (isStateReady() && !checkAvailableMoves()) {
+    } else if (isStateReady() && checkAvailableMoves()) {
+        shufflesSinceTurn_ = 0;
+    } else if (isStateReady()) {
         delegate_->dimBackground();
         delegate_->noVailableMoves();
     }

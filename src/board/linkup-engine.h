@@ -110,7 +110,7 @@ public:
     void deselectCellAtIndex(BoardIndex index) { board_[index].deselect(); }
     bool swapPiecesOfCells(BoardIndex a, BoardIndex b);
 
-    virtual bool checkAvailableMoves() const = 0;
+    bool checkAvailableMoves() const { return hasMove(view(), lockedPieces()); }
     // Whether the scheme's move from one cell to another can be made now, and would make a match.
     virtual bool wouldMatch(BoardIndex from, BoardIndex to) const = 0;
     virtual void hideHint() = 0;
@@ -155,6 +155,7 @@ public:
 protected:
     LinkUp(const Needs& needs, EngineType engineType);
 
+    virtual bool hasMove(const BoardView& board, const IndexList& locked) const = 0;
     // Lays out the scheme's fixed board.
     virtual TutorialInfo initBoardForTutorial() = 0;
     // A colour piece has been made by the refill.
@@ -246,7 +247,9 @@ private:
     void pieceMoved(const LinkUpPiece& piece, const Callback& onAllArrived);
     void boardRotated(const RotatedSquare& square, BoardIndex rotatePiece);
     void setOffAlongEdge(const IndexList& edge, Skip skip);
+    std::vector<CellMove> chooseShuffle();
     std::vector<CellMove> drawShuffle();
+    bool leavesPlayableBoard(const std::vector<CellMove>& shuffle) const;
     void boardShuffled();
     void boardShuffledPart2();
 
@@ -272,6 +275,8 @@ private:
     std::vector<std::unique_ptr<LinkUpPiece>> travelling_;
     // Shuffles in a row that left no move.
     int noMovesCount_ = 0;
+    // Shuffles since the player last had a turn, also those whose matches ended on a board without a move.
+    int shufflesSinceTurn_ = 0;
     Task shuffleVerdict_;
     bool isShuffleWaiting_ = false;
     bool isGameOverWaiting_ = false;

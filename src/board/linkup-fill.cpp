@@ -42,7 +42,7 @@ SavedCell savedCellOf(const LinkUpPiece& piece) {
 } // namespace
 
 void LinkUp::fillBoard(Animate animate, FillBoardType fillType) {
-    noMovesCount_ = 0;
+    noMovesCount_ = shufflesSinceTurn_ = 0;
     for (LinkUpCell& cell : board_) {
         if (cell.isKeepingSpecialPiece) {
             cell.isKeepingSpecialPiece = false;
@@ -233,7 +233,7 @@ void LinkUp::clearBoard(Animate animate) {
     }
     clearBoardPiecesCount_ = 0;
     Millis delay = 0;
-    for (LinkUpCell& cell : board_.items | std::views::reverse) {
+    for (LinkUpCell& cell : utils::backwards(board_.items)) {
         if (cell.piece) {
             ++clearBoardPiecesCount_;
             cell.deselect();

@@ -1,9 +1,10 @@
 #include "board/linkup-engine.h"
 
+#include "common/utils.h"
+
 #include "platform/random.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace quorble {
@@ -13,6 +14,9 @@ namespace {
 constexpr Millis SHUFFLE_VERDICT_DELAY = 100;
 // After so many fruitless shuffles, a player who has a special piece is left to use it.
 constexpr int MAX_FRUITLESS_SHUFFLES = 3;
+constexpr int MAX_BLIND_SHUFFLES = 2;
+// Some sets of pieces leave no move however they lie.
+constexpr int MAX_REDRAWS = 200;
 
 } // namespace
 
@@ -80,15 +84,25 @@ void LinkUp::shuffleBoard() {
         state_ = LINKUP_STATE_PRE_SHUFFLE_BOARD;
     } else if (isWanted) {
         state_ = LINKUP_STATE_SHUFFLE_BOARD;
-        movePieces(drawShuffle(), [this] { boardShuffled(); });
+        movePieces(chooseShuffle(), [this] { boardShuffled(); });
     }
+}
+
+// With many locked or special pieces, chance alone can keep the player waiting for minutes.
+std::vector<CellMove> LinkUp::chooseShuffle() {
+    int redraws = ++shufflesSinceTurn_ > MAX_BLIND_SHUFFLES ? MAX_REDRAWS : 0;
+    std::vector<CellMove> shuffle = drawShuffle();
+    while (redraws-- > 0 && !leavesPlayableBoard(shuffle)) {
+        shuffle = drawShuffle();
+    }
+    return shuffle;
 }
 
 // Never empty: a shuffle that moved nothing would never end.
 std::vector<CellMove> LinkUp::drawShuffle() {
     Grid<BoardIndex> origins{ALL_CELLS};
     while (origins.items == ALL_CELLS) {
-        for (const BoardIndex at : ALL_CELLS | std::views::reverse) {
+        for (const BoardIndex at : utils::backwards(ALL_CELLS)) {
             std::swap(origins[at], origins[{random_.between(0, LAST_ROW), random_.between(0, LAST_COL)}]);
         }
     }
@@ -99,6 +113,25 @@ std::vector<CellMove> LinkUp::drawShuffle() {
         }
     }
     return moves;
+}
+
+// It has a move, and no match whose cascade could spoil that.
+bool LinkUp::leavesPlayableBoard(const std::vector<CellMove>& shuffle) const {
+    Grid<BoardIndex> origins{ALL_CELLS};
+    for (const auto [from, to] : shuffle) {
+        origins[to] = from;
+    }
+    BoardView shuffled;
+    IndexList locked;
+    for (const BoardIndex at : ALL_CELLS) {
+        const LinkUpCell& origin = board_[origins[at]];
+        shuffled[at] = {.value = origin.value, .isReady = true};
+        if (origin.piece->isLocked()) {
+            locked.push_back(at);
+        }
+    }
+    const auto isInMatch = [&](BoardIndex at) { return findMatch(shuffled, at, matchMin_).has_value(); };
+    return hasMove(shuffled, locked) && std::ranges::none_of(ALL_CELLS, isInMatch);
 }
 
 void LinkUp::boardShuffled() {
@@ -121,7 +154,7 @@ void LinkUp::boardShuffledPart2() {
         noMovesCount_ >= MAX_FRUITLESS_SHUFFLES && std::ranges::any_of(board_, isSpecial, &LinkUpCell::value);
     // A player who has moved already gets the clock back; the board is judged when it has settled again.
     if (!isBoardReady() || checkAvailableMoves() || givesUp) {
-        noMovesCount_ = 0;
+        noMovesCount_ = shufflesSinceTurn_ = 0;
         delegate_->doneNoMoves();
     } else {
         delegate_->noVailableMoves();

@@ -25,8 +25,8 @@ constexpr Grid<PieceValue> TUTORIAL_LAYOUT = colorLayout({
 
 } // namespace
 
-bool LinkUpSlider::checkAvailableMoves() const {
-    return findSlideMove(view(), lockedPieces()).has_value();
+bool LinkUpSlider::hasMove(const BoardView& board, const IndexList& locked) const {
+    return findSlideMove(board, locked).has_value();
 }
 
 bool LinkUpSlider::wouldMatch(BoardIndex from, BoardIndex to) const {

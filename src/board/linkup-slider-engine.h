@@ -19,7 +19,6 @@ public:
 
     explicit LinkUpSlider(const Needs& needs) : LinkUp(needs, EngineType::slider) {}
 
-    bool checkAvailableMoves() const override;
     bool wouldMatch(BoardIndex from, BoardIndex to) const override;
 
     // The board is ready, but for locked pieces that still shake from a refused slide.
@@ -41,6 +40,7 @@ public:
     void disLightMatchedPieces();
 
 private:
+    bool hasMove(const BoardView& board, const IndexList& locked) const override;
     TutorialInfo initBoardForTutorial() override;
     void offerLock(LinkUpPiece& piece) override;
     bool canFireSpecialPiece() const override { return isBoardReady(); }

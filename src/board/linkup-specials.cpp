@@ -1,7 +1,8 @@
 #include "board/linkup-engine.h"
 
+#include "common/utils.h"
+
 #include <algorithm>
-#include <ranges>
 
 namespace quorble {
 
@@ -236,7 +237,7 @@ IndexList LinkUp::getCrossCells(BoardIndex index, std::initializer_list<BoardInd
 void LinkUp::destroyCellsLater(Millis delay, IndexList cells, Layer layer) {
     beginEffect();
     after(delay, [this, cells = std::move(cells), layer] {
-        for (const BoardIndex at : cells | std::views::reverse) {
+        for (const BoardIndex at : utils::backwards(cells)) {
             destroyCell(at, layer);
         }
         endEffect(countOf(cells));

@@ -21,8 +21,8 @@ constexpr Grid<PieceValue> TUTORIAL_LAYOUT = colorLayout({
 
 } // namespace
 
-bool LinkUpSwap::checkAvailableMoves() const {
-    return findSwapMove(view(), matchMin_, SwapSearch::availableMove).has_value();
+bool LinkUpSwap::hasMove(const BoardView& board, const IndexList& /*locked*/) const {
+    return findSwapMove(board, matchMin_, SwapSearch::availableMove).has_value();
 }
 
 bool LinkUpSwap::wouldMatch(BoardIndex from, BoardIndex to) const {

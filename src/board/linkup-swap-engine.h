@@ -9,7 +9,6 @@ class LinkUpSwap final : public LinkUp {
 public:
     explicit LinkUpSwap(const Needs& needs) : LinkUp(needs, EngineType::swap) {}
 
-    bool checkAvailableMoves() const override;
     bool wouldMatch(BoardIndex from, BoardIndex to) const override;
 
     // Shows the first move found, unless hints are off, and answers whether it did.
@@ -18,6 +17,7 @@ public:
     void hideHint() override;
 
 private:
+    bool hasMove(const BoardView& board, const IndexList& locked) const override;
     TutorialInfo initBoardForTutorial() override;
 };
 

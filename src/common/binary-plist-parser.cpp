@@ -10,6 +10,7 @@
 #include <utility>
 
 namespace quorble::binaryPlist {
+
 namespace {
 
 // Sizes and offsets in bytes.

@@ -10,6 +10,7 @@
 #include <utility>
 
 namespace quorble::mo {
+
 namespace {
 
 constexpr std::string_view LITTLE_ENDIAN_MAGIC = "\xDE\x12\x04\x95";

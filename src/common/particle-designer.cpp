@@ -12,6 +12,7 @@
 #include <cmath>
 
 namespace quorble::particleDesigner {
+
 namespace {
 
 using platform::EmitterParams;

@@ -9,6 +9,7 @@
 #include <numbers>
 
 namespace quorble::utils {
+
 namespace {
 
 constexpr int SECONDS_PER_MINUTE = 60;
@@ -70,8 +71,7 @@ int percentOf(double part, double whole) {
 }
 
 double calcDistance(Point a, Point b) {
-    const Point step = b - a;
-    return std::sqrt(step.x * step.x + step.y * step.y);
+    return platform::length(b - a);
 }
 
 double calcAngleRotation(Point from, Point to) {

@@ -42,6 +42,18 @@ Range& shuffleArray(Range& range, Random& random) {
     return range;
 }
 
+// For a loop from the last item to the first. Clang 14 cannot compile libstdc++'s std::views::reverse.
+template <class Range>
+auto backwards(Range& range) {
+    struct Backwards {
+        Range& items;
+
+        auto begin() const { return items.rbegin(); }
+        auto end() const { return items.rend(); }
+    };
+    return Backwards{range};
+}
+
 double calcDistance(Point a, Point b);
 // Degrees from -180 to 180: 0 points to the right and 90 downwards.
 double calcAngleRotation(Point from, Point to);

@@ -60,7 +60,7 @@ void Match3::loadGame(const Json& record) {
     needs_.comboTracker.reset();
     needs_.pointsManager.init(saved->levelData.level, SCORE_PER_PIECE);
     needs_.pointsManager.loadData(saved->pointData);
-    notifyProgress();
+    notifyProgress(CheckLevelUp::no);
 }
 
 void Match3::saveGame() {
@@ -114,7 +114,8 @@ void Match3::newLevel() {
 // A level can be won before a poll has seen it ready; that poll gives way to the next level's.
 void Match3::waitForReadyState() {
     readyPoll_.cancel();
-    if (board().isStateReady()) {
+    // A slide must not put the start off: the tutorial stops the clock only once, a moment after the deal.
+    if (board().isStateReady() || board().state() == LINKUP_STATE_SLIDING) {
         needs_.levelManager.startLevel();
     } else {
         readyPoll_ = after(READY_POLL_INTERVAL, [this] { waitForReadyState(); });

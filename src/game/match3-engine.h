@@ -95,6 +95,8 @@ protected:
     std::optional<BoardIndex> selectedIndex_;
 
 private:
+    enum class CheckLevelUp { no, yes };
+
     // flow
     Task after(Millis delay, Callback callback);
     void dealAfter(Millis delay);
@@ -115,7 +117,7 @@ private:
     // scoring
     void piecesDestroyed(const DestroyReport& report) override;
     void awardPlayer(int count, bool isMatch);
-    void notifyProgress();
+    void notifyProgress(CheckLevelUp check);
     void specialPieceAppearedAtIndex(BoardIndex index, PieceValue value) override;
     void checkMatchWhenMultiColorPieceAppeared(BoardIndex index);
     PieceValue getGenStonesValue(PieceValue matchedValue, int longest) const override;

@@ -37,9 +37,14 @@ void Match3::awardPlayer(int count, bool isMatch) {
     }
 }
 
-void Match3::notifyProgress() {
-    if (needs_.levelManager.isInArcadeMode()) {
-        needs_.levelManager.progressUpdate(needs_.pointsManager.getProgress());
+void Match3::notifyProgress(CheckLevelUp check) {
+    if (!needs_.levelManager.isInArcadeMode()) {
+        return;
+    }
+    const int progress = needs_.pointsManager.getProgress();
+    needs_.levelManager.progressUpdate(progress);
+    if (check == CheckLevelUp::yes && progress >= 100) {
+        prepareLevelUp();
     }
 }
 

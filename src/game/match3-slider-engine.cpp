@@ -1,7 +1,10 @@
 #include "game/match3-slider-engine.h"
 
+#include "platform/console.h"
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -65,6 +68,14 @@ void SliderEngine::processTouchesTap(Point point, int numTaps) {
     if (numTaps == 2 && !slide_) {
         fireAt(point);
     }
+}
+
+void SliderEngine::showPieces(const Line& line) const {
+    std::string values;
+    for (const BoardIndex at : line) {
+        values.append(values.empty() ? "" : " ").append(std::to_string(coreEngine_.cell(at).value));
+    }
+    needs_.console.print(values);
 }
 
 bool SliderEngine::isOnTaughtLine(BoardIndex index) const {

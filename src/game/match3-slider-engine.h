@@ -14,6 +14,8 @@ public:
     SliderEngine(const Needs& needs, const LinkUp::Needs& boardNeeds);
 
     void processTouchesTap(Point point, int numTaps) override;
+    // Prints the values of a line on the console.
+    void showPieces(const Line& line) const;
 
 private:
     // Exists from the choice of a line until its matches go off or its pieces are home.

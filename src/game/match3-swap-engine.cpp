@@ -71,6 +71,13 @@ void SwapEngine::processTouchesTap(Point point, int numTaps) {
     }
 }
 
+// A special piece that wins the level still starts the delay, which then ends between two boards.
+void SwapEngine::showHint() {
+    if (coreEngine_.isInPlay()) {
+        coreEngine_.findHint();
+    }
+}
+
 bool SwapEngine::isTouchAllowed(Point point) const {
     return !isShowingFirstTutorial() || needs_.tutorial.isValidTouch(point);
 }

@@ -30,7 +30,7 @@ private:
     void processTouchesDown(Point point) override;
     void processTouchesMove(Point point) override;
     void processTouchesUp(Point point) override;
-    void showHint() override { coreEngine_.findHint(); }
+    void showHint() override;
     void forgetMoves() override { pairSwappingList_.clear(); }
     bool allowCreateLockedPieceInLevel(int, int, int) const override { return false; }
     void swapInterrupted(BoardIndex index) override;

@@ -48,16 +48,16 @@ void ProgressMeter::update(double percent) {
 
 void ProgressMeter::animUpdate() {
     currentSize_ = std::clamp(targetSize_, currentSize_ - 1, currentSize_ + 1);
-    doUpdate(currentSize_ / maxSize_);
+    doUpdate(currentSize_);
     if (currentSize_ == targetSize_) {
         updateTimer_.cancel();
     }
 }
 
 // The fill keeps its left edge.
-void ProgressMeter::doUpdate(double fraction) {
-    meter_->xScale = fraction;
-    meter_->position.x = position_.x - (maxSize_ - std::round(maxSize_ * fraction)) / 2;
+void ProgressMeter::doUpdate(double width) {
+    meter_->xScale = width / maxSize_;
+    meter_->position.x = position_.x - (maxSize_ - std::ceil(width)) / 2;
 }
 
 void ProgressMeter::flashMeter(Color color) {

@@ -24,7 +24,7 @@ public:
 
 private:
     void animUpdate();
-    void doUpdate(double fraction);
+    void doUpdate(double width);
 
     Datablock& datablock_;
     VekTimer& vektimer_;

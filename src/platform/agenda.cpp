@@ -4,6 +4,7 @@
 #include <cmath>
 
 namespace platform {
+
 namespace {
 
 // About thirty years: as good as never, yet far from overflowing.

@@ -5,6 +5,7 @@
 #include <charconv>
 
 namespace platform {
+
 namespace {
 
 constexpr int MIN_SCREEN_PIXELS = 100;
@@ -38,13 +39,6 @@ std::optional<int> parsePixels(std::string_view text) {
         return std::nullopt;
     }
     return pixels;
-}
-
-std::string imageSuffixAt(double pixelsPerUnit, const ContentConfig& config) {
-    if (pixelsPerUnit >= config.threshold4x) {
-        return "@4x";
-    }
-    return pixelsPerUnit >= config.threshold2x ? "@2x" : "";
 }
 
 } // namespace
@@ -86,6 +80,13 @@ std::optional<DeviceFacts> withScreen(DeviceFacts facts, std::string_view screen
     return facts;
 }
 
+std::string ContentConfig::imageSuffixAt(double pixelsPerUnit) const {
+    if (pixelsPerUnit >= threshold4x) {
+        return "@4x";
+    }
+    return pixelsPerUnit >= threshold2x ? "@2x" : "";
+}
+
 Viewport Viewport::fit(const DeviceFacts& device, const ContentConfig& config) {
     const Size screen{static_cast<double>(device.pixelHeight), static_cast<double>(device.pixelWidth)};
     const Size content{config.height, config.width};
@@ -95,7 +96,7 @@ Viewport Viewport::fit(const DeviceFacts& device, const ContentConfig& config) {
             .content = content,
             .visible = {screen.width / scale, screen.height / scale},
             .pixelsPerUnit = scale,
-            .imageSuffix = imageSuffixAt(scale, config)};
+            .imageSuffix = config.imageSuffixAt(scale)};
 }
 
 } // namespace platform

@@ -32,6 +32,8 @@ struct ContentConfig {
     // Pixels per content unit from which the "@2x" and "@4x" images are used.
     double threshold2x = 1.5;
     double threshold4x = 3;
+
+    std::string imageSuffixAt(double pixelsPerUnit) const;
 };
 
 // How the content area lies on the screen. Everything here is turned to landscape.

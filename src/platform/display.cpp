@@ -9,27 +9,23 @@ Group* DisplayObject::parent() const {
 }
 
 void DisplayObject::removeSelf() {
-    if (parent_ != nullptr) {
+    if (parent_) {
         parent_->destroy(parent_->find(*this));
     }
 }
 
 void DisplayObject::toFront() {
-    if (parent_ != nullptr) {
+    if (parent_) {
         const auto self = parent_->find(*this);
         std::rotate(self, self + 1, parent_->children_.end());
     }
 }
 
 void DisplayObject::toBack() {
-    if (parent_ != nullptr) {
+    if (parent_) {
         const auto self = parent_->find(*this);
         std::rotate(parent_->children_.begin(), self, self + 1);
     }
-}
-
-Point DisplayObject::localToContent(Point local) const {
-    return toContent().apply(local);
 }
 
 const Lifetime& DisplayObject::lifetime() const {
@@ -37,7 +33,7 @@ const Lifetime& DisplayObject::lifetime() const {
 }
 
 Transform DisplayObject::toContent() const {
-    return parent_ != nullptr ? parent_->toContent() * toParent() : toParent();
+    return parent_ ? parent_->toContent() * toParent() : toParent();
 }
 
 bool DisplayObject::covers(Point point) const {
@@ -75,7 +71,7 @@ void DisplayObject::paintShape(DrawShape shape, Color color, const Placement& pl
 
 void DisplayObject::paintFrame(const FrameRef& frame, const Placement& placement, DrawList& list) const {
     const SheetFrame* found = frame.find();
-    if (found == nullptr || !frame.sheet->picture) {
+    if (!found || !frame.sheet->picture) {
         return;
     }
     const Bounds& pixels = found->pixels;
@@ -156,18 +152,9 @@ std::optional<Placement> Container::placeIn(const Placement& outer) const {
     return placement;
 }
 
-Image::Image(FrameRef frame) : frame_(std::move(frame)) {
-    if (const SheetFrame* found = frame_.find()) {
-        frameName_ = found->name;
-        size_ = found->size();
-    }
-}
+Image::Image(FrameRef frame) : frame_(std::move(frame)), size_(frame_.size()) {}
 
 Image::Image(PicturePtr picture, Size size) : picture_(std::move(picture)), size_(size) {}
-
-const std::string& Image::frameName() const {
-    return frameName_;
-}
 
 void Image::paint(const Placement& placement, DrawList& list) const {
     if (picture_) {

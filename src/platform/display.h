@@ -49,7 +49,6 @@ public:
     void removeSelf();
     void toFront();
     void toBack();
-    Point localToContent(Point local) const;
     const Lifetime& lifetime() const;
 
     // What the object covers, in its own coordinates.
@@ -145,16 +144,13 @@ public:
     // A whole picture, at the given size.
     Image(PicturePtr picture, Size size);
 
-    // Empty for a whole picture.
-    const std::string& frameName() const;
     Size size() const override { return size_; }
-    std::string_view shownFrameName() const override { return frameName_; }
+    std::string_view shownFrameName() const override { return frame_.name(); }
 
 private:
     void paint(const Placement& placement, DrawList& list) const override;
 
     FrameRef frame_;
-    std::string frameName_;
     PicturePtr picture_;
     Size size_;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 constexpr Millis MILLIS_PER_SECOND = 1000;
@@ -22,10 +23,6 @@ Emitter::Emitter(Scheduler& scheduler, Random& random, const EmitterParams& para
       field_(ParticleRecipe::from(params.numbers), random.bits()),
       running_(scheduler.onEveryFrame(lifetime(), [this] { onFrame(); })) {
     blend = field_.recipe().isAdditive ? Blend::additive : Blend::normal;
-}
-
-void Emitter::setStartColor(Color color) {
-    field_.setStartColor(color);
 }
 
 Color Emitter::startColor() const {

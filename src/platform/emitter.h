@@ -23,7 +23,6 @@ class Emitter : public DisplayObject {
 public:
     Emitter(Scheduler& scheduler, Random& random, const EmitterParams& params, PicturePtr texture);
 
-    void setStartColor(Color color);
     Color startColor() const;
 
 private:

@@ -13,6 +13,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -23,4 +23,14 @@ const SheetFrame* FrameRef::find() const {
     return &sheet->description.frames[static_cast<std::size_t>(number) - 1];
 }
 
+std::string_view FrameRef::name() const {
+    const SheetFrame* found = find();
+    return found ? std::string_view(found->name) : std::string_view();
+}
+
+Size FrameRef::size() const {
+    const SheetFrame* found = find();
+    return found ? found->size() : Size{};
+}
+
 } // namespace platform

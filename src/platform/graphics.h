@@ -72,6 +72,9 @@ struct FrameRef {
 
     // Null when it names no frame.
     const SheetFrame* find() const;
+    std::string_view name() const;
+    // Untrimmed.
+    Size size() const;
 };
 
 } // namespace platform

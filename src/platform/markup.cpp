@@ -7,6 +7,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 struct Entity {

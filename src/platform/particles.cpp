@@ -7,6 +7,7 @@
 #include <limits>
 
 namespace platform {
+
 namespace {
 
 constexpr double LARGEST_NUMBER = 1e6;
@@ -100,13 +101,6 @@ Seconds ParticleRecipe::longestLife() const {
 
 ParticleField::ParticleField(const ParticleRecipe& recipe, std::uint64_t seed)
     : recipe_(recipe), seed_(seed) {}
-
-void ParticleField::setStartColor(Color color) {
-    recipe_.startColor.red.base = color.r;
-    recipe_.startColor.green.base = color.g;
-    recipe_.startColor.blue.base = color.b;
-    recipe_.startColor.alpha.base = color.a;
-}
 
 bool ParticleField::isSpentAt(Seconds time) const {
     return emitsNothing() || time >= recipe_.duration + recipe_.longestLife();

@@ -79,8 +79,6 @@ public:
     ParticleField(const ParticleRecipe& recipe, std::uint64_t seed);
 
     const ParticleRecipe& recipe() const { return recipe_; }
-    // For the particles that no look has seen yet.
-    void setStartColor(Color color);
     bool isSpentAt(Seconds time) const;
     // Oldest first. The time, counted from the emitter's start, must not go back.
     std::vector<ParticleLook> lookAt(Seconds time);

@@ -3,6 +3,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 constexpr std::string_view BACK_KEY = "back";

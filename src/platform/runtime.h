@@ -54,6 +54,7 @@ public:
     // Positive notches scroll towards the end of the content.
     void wheel(Point position, double notches);
     void key(const KeyEvent& event);
+    // A suspend or a resume that changes nothing is dropped.
     void systemEvent(SystemEvent event);
 
     bool isSuspended() const;

@@ -5,6 +5,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 // The part of a fade in which the old picture darkens.
@@ -97,7 +98,7 @@ Scene* SceneManager::overlay() const {
 
 InputTarget SceneManager::inputTarget() const {
     const Stage* stage = overlay_ && !overlay_->isClosing ? overlay_.get() : current_.get();
-    if (stage == nullptr) {
+    if (!stage) {
         return {};
     }
     return {.view = stage->view, .scene = stage->scene.get()};
@@ -106,7 +107,7 @@ InputTarget SceneManager::inputTarget() const {
 std::vector<const Group*> SceneManager::roots() const {
     std::vector<const Group*> result;
     for (const Stage* stage : {current_.get(), overlay_.get()}) {
-        if (stage != nullptr) {
+        if (stage) {
             result.push_back(&stage->root);
         }
     }

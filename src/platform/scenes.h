@@ -44,7 +44,7 @@ public:
     ~SceneManager();
 
     // Destroys the overlay and the current scene, then creates the new one. With a fade time, the last
-    // picture of the old scene darkens and the new one brightens, and `didShow` comes at the end.
+    // picture of both darkens and the new scene brightens, and `didShow` comes at the end.
     void gotoScene(std::unique_ptr<Scene> scene, Millis fadeTime = 0);
     // Opens with a zoom and fade. An overlay that is open or still closing is destroyed first.
     void showOverlay(std::unique_ptr<Scene> overlay, Millis time);

@@ -9,6 +9,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 // An endless timer of no delay would never let the frame end.
@@ -17,7 +18,7 @@ constexpr Ticks SHORTEST_ENDLESS_PERIOD = TICKS_PER_MILLI;
 // The changing properties of one tween. Its job uses it only while the target lives.
 class Motion {
 public:
-    Motion(DisplayObject& target, TweenSpec goal) : target_(target), goal_(std::move(goal)) {}
+    Motion(DisplayObject& target, Tween goal) : target_(target), goal_(std::move(goal)) {}
 
     void begin() {
         position_ = target_.position;
@@ -46,7 +47,7 @@ private:
     }
 
     DisplayObject& target_;
-    TweenSpec goal_;
+    Tween goal_;
     Point position_;
     double xScale_ = 1;
     double yScale_ = 1;
@@ -136,7 +137,7 @@ Task Scheduler::startTimer(const Lifetime& owner, Millis delay, Callback callbac
                           period);
 }
 
-Task Scheduler::startTween(DisplayObject& target, TweenSpec tween) {
+Task Scheduler::startTween(DisplayObject& target, Tween tween) {
     Job job{.kind = Job::Kind::tween,
             .owner = target.lifetime().watch(),
             .callback = std::exchange(tween.onComplete, nullptr),

@@ -25,7 +25,7 @@ enum class Easing { linear, inCirc, outCirc, outCubic, inOutSine };
 double ease(Easing easing, double progress);
 
 // Moves the given properties from the values they have when the delay ends.
-struct TweenSpec {
+struct Tween {
     Millis time = 0;
     Millis delay = 0;
     std::optional<Point> position;
@@ -70,7 +70,7 @@ public:
     // Calls back after each `delay`, `calls` times (0 or less: until cancelled), while `owner` lives.
     Task startTimer(const Lifetime& owner, Millis delay, Callback callback, int calls = 1);
     // The tween dies with its target. Even one of no duration completes from `advance`, never from here.
-    Task startTween(DisplayObject& target, TweenSpec tween);
+    Task startTween(DisplayObject& target, Tween tween);
     // A frame listener counts as animating until it is paused or ended.
     Task onEveryFrame(const Lifetime& owner, Callback callback);
     // One of the platform's own transitions, which counts as neither tween nor timer. `onProgress` is told

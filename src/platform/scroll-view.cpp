@@ -4,6 +4,7 @@
 #include <cmath>
 
 namespace platform {
+
 namespace {
 
 constexpr double WHEEL_STEP = 36;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 namespace platform {
+
 namespace {
 
 // In half stroke widths: how far the stroke may reach beyond a sharp corner.

@@ -4,6 +4,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 // Keeps rounding from holding a frame past the very moment at which the next is due.
@@ -35,20 +36,6 @@ Task Sprite::play(std::string_view sequence, Callback onEnded) {
         lifetime(), found->time * passesOf(*found),
         [this, found](double progress) { show(*found, progress); }, std::move(onEnded));
     return playing_;
-}
-
-int Sprite::frame() const {
-    return frame_.number;
-}
-
-Size Sprite::size() const {
-    const SheetFrame* found = frame_.find();
-    return found != nullptr ? found->size() : Size{};
-}
-
-std::string_view Sprite::shownFrameName() const {
-    const SheetFrame* found = frame_.find();
-    return found != nullptr ? std::string_view(found->name) : std::string_view();
 }
 
 void Sprite::paint(const Placement& placement, DrawList& list) const {

@@ -27,9 +27,9 @@ public:
     // Plays the sequence from its start in place of any other, and reports its end once. The task lets a
     // caller pause it.
     Task play(std::string_view sequence, Callback onEnded = {});
-    int frame() const;
-    Size size() const override;
-    std::string_view shownFrameName() const override;
+    int frame() const { return frame_.number; }
+    Size size() const override { return frame_.size(); }
+    std::string_view shownFrameName() const override { return frame_.name(); }
 
 private:
     void paint(const Placement& placement, DrawList& list) const override;

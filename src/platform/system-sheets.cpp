@@ -7,6 +7,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 constexpr double CARD_WIDTH = 340;

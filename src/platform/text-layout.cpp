@@ -5,6 +5,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 // In line heights.

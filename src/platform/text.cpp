@@ -5,6 +5,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 std::vector<TextBlock> splitLines(std::string text) {

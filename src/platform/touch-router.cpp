@@ -3,6 +3,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 constexpr double SLOP = 4;
@@ -30,14 +31,13 @@ DisplayObject* controlAt(const Handle<Group>& view, Point point) {
         return nullptr;
     }
     const Group* root = view->parent();
-    return controlAt(*view, {.transform = root != nullptr ? root->toContent() : Transform{}}, point);
+    return controlAt(*view, {.transform = root ? root->toContent() : Transform{}}, point);
 }
 
 // From the object itself outwards.
 ScrollView* nearestScroller(DisplayObject* object) {
-    for (; object != nullptr; object = object->parent()) {
-        if (auto* scroller = dynamic_cast<ScrollView*>(object);
-            scroller != nullptr && scroller->canScroll()) {
+    for (; object; object = object->parent()) {
+        if (auto* scroller = dynamic_cast<ScrollView*>(object); scroller && scroller->canScroll()) {
             return scroller;
         }
     }
@@ -101,7 +101,7 @@ void TouchRouter::begin(const TouchEvent& event) {
     if (DisplayObject* control = controlAt(gesture.view, event.position)) {
         gesture.control = *control;
         gesture.beganOnControl = true;
-        if (ScrollView* scroller = nearestScroller(control); scroller != nullptr && scroller != control) {
+        if (ScrollView* scroller = nearestScroller(control); scroller && scroller != control) {
             gesture.scroller = *scroller;
         }
     }
@@ -146,7 +146,7 @@ void TouchRouter::deliver(const Gesture& gesture, const TouchEvent& event) {
 void TouchRouter::tap(const Gesture& gesture, Point position) {
     const InputTarget target = currentTarget_();
     const bool isStillTarget = gesture.view && gesture.view.get() == target.view.get();
-    if (isStillTarget && target.scene != nullptr && !gesture.beganOnControl) {
+    if (isStillTarget && target.scene && !gesture.beganOnControl) {
         target.scene->tapped({position, countTap(position)});
         return;
     }

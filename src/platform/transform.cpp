@@ -28,10 +28,8 @@ std::optional<Point> Transform::unapply(Point p) const {
 }
 
 std::array<Point, 4> Transform::corners(Bounds bounds) const {
-    const double right = bounds.x + bounds.width;
-    const double bottom = bounds.y + bounds.height;
-    return {apply({bounds.x, bounds.y}), apply({right, bounds.y}), apply({right, bottom}),
-            apply({bounds.x, bottom})};
+    const auto [a, b, c, d] = cornersOf(bounds);
+    return {apply(a), apply(b), apply(c), apply(d)};
 }
 
 Bounds Transform::enclose(Bounds bounds) const {
@@ -53,6 +51,12 @@ double length(Point vector) {
 Point normalized(Point vector) {
     const double size = length(vector);
     return size > 0 ? vector * (1 / size) : vector;
+}
+
+std::array<Point, 4> cornersOf(Bounds bounds) {
+    const double right = bounds.x + bounds.width;
+    const double bottom = bounds.y + bounds.height;
+    return {{{bounds.x, bounds.y}, {right, bounds.y}, {right, bottom}, {bounds.x, bottom}}};
 }
 
 Bounds unite(Bounds a, Bounds b) {

@@ -35,6 +35,8 @@ double length(Point vector);
 // The zero vector stays as it is.
 Point normalized(Point vector);
 
+// Clockwise from the top left.
+std::array<Point, 4> cornersOf(Bounds bounds);
 Bounds unite(Bounds a, Bounds b);
 // Of no area where the two do not overlap.
 Bounds intersect(Bounds a, Bounds b);

@@ -3,6 +3,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 constexpr double PRESSED_BRIGHTNESS = 0.75;

@@ -5,6 +5,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 constexpr int MAX_DEPTH = 64;

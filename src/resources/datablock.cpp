@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace quorble {
+
 namespace {
 
 using platform::ImageSheet;
@@ -21,7 +22,7 @@ constexpr char MENU_SHEET[] = "images/menu/menu-assets";
 constexpr char TUTORIAL_SHEET[] = "images/tutorial/tutorial-assets";
 
 constexpr char SWAP_HINT_ARROW[] = "images/tutorial/arrow-1.png";
-constexpr Size SWAP_HINT_ARROW_SIZE = {22, 65};
+constexpr Size SWAP_HINT_ARROW_SIZE{22, 65};
 
 struct Grid {
     const char* image;
@@ -29,9 +30,9 @@ struct Grid {
     Size sheetSize;
 };
 
-constexpr Grid PIECE_MARK_GRID = {"images/effects/piece-mark-effect.png", 8, {256, 256}};
-constexpr Grid FREEZE_GRID = {"images/effects/freeze-effect.png", 12, {256, 192}};
-constexpr Size GRID_FRAME_SIZE = {64, 64};
+constexpr Grid PIECE_MARK_GRID{"images/effects/piece-mark-effect.png", 8, {256, 256}};
+constexpr Grid FREEZE_GRID{"images/effects/freeze-effect.png", 12, {256, 192}};
+constexpr Size GRID_FRAME_SIZE{64, 64};
 constexpr Millis PASS_TIME = 500;
 
 platform::ImageSheetPtr loadGrid(Graphics& graphics, const Grid& grid) {

@@ -6,9 +6,10 @@
 #include <utility>
 
 namespace quorble {
+
 namespace {
 
-using platform::TweenSpec;
+using platform::Tween;
 
 constexpr std::string_view EFFECT_FOLDER = "images/effects/particles/";
 
@@ -30,8 +31,8 @@ constexpr std::string_view PIECE_DESTROY_WAVE = "piece-destroy-wave";
 constexpr std::string_view PIECE_DESTROY_CIRCLE = "piece-destroy-circle";
 constexpr std::string_view BOMB_SKULL = "bomb-skull";
 constexpr std::string_view NUKE_SKULL = "nuke-skull";
-constexpr Size IMAGE_SIZE = {64, 64};
-constexpr Size NUKE_SKULL_SIZE = {128, 128};
+constexpr Size IMAGE_SIZE{64, 64};
+constexpr Size NUKE_SKULL_SIZE{128, 128};
 
 constexpr Millis DUST_LIFE = 1500;
 constexpr Millis EMITTER_LIFE = 2500;
@@ -39,7 +40,6 @@ constexpr Millis SHRINK_TIME = 250;
 constexpr Millis GROW_TIME = 750;
 constexpr Millis NUKE_SKULL_FADE_TIME = 250;
 
-constexpr double PIECE_SWELL = 0.2;
 constexpr double SHRUNK_SCALE = 0.001;
 constexpr double SEED_SCALE = 0.01;
 constexpr double GROWN_SCALE = 2;
@@ -56,7 +56,7 @@ std::string effectPath(std::string_view name, std::string_view extension) {
     return std::string(EFFECT_FOLDER).append(name).append(extension);
 }
 
-TweenSpec growTween(std::optional<double> alpha = {}) {
+Tween growTween(std::optional<double> alpha = {}) {
     return {.time = GROW_TIME,
             .xScale = GROWN_SCALE,
             .yScale = GROWN_SCALE,
@@ -97,7 +97,7 @@ void EffectGenerator::init() {
 void EffectGenerator::createPieceDestroyEffect(Point where, Group& group, FrameRef pieceFrame,
                                                double pieceScale) {
     Image& piece = group.addAt<Image>(where, std::move(pieceFrame));
-    piece.setScale(pieceScale + PIECE_SWELL);
+    piece.setScale(pieceScale);
     // The tween dies with the piece, and the piece with the group.
     const auto burst = [this, where, &group, &piece] {
         createPieceBurst(where, group);
@@ -131,7 +131,7 @@ void EffectGenerator::createNukeExplodeEffect(Point where, Group& group) {
     placeEmitter(createEmitter(NUKE_FIRE), where, group, EMITTER_LIFE);
     Image& skull = placeImage(NUKE_SKULL, NUKE_SKULL_SIZE, where, group);
     skull.alpha = NUKE_SKULL_ALPHA;
-    TweenSpec grow = growTween();
+    Tween grow = growTween();
     grow.onComplete = [this, &skull] { tweenAndRemove(skull, {.time = NUKE_SKULL_FADE_TIME, .alpha = 0}); };
     scheduler_.startTween(skull, std::move(grow));
 }
@@ -218,7 +218,7 @@ Image& EffectGenerator::placeImage(std::string_view name, Size size, Point where
     return group.addAt<Image>(where, picture(effectPath(name, ".png")), size);
 }
 
-void EffectGenerator::tweenAndRemove(Image& image, TweenSpec tween) {
+void EffectGenerator::tweenAndRemove(Image& image, Tween tween) {
     tween.onComplete = [&image] { image.removeSelf(); };
     scheduler_.startTween(image, std::move(tween));
 }

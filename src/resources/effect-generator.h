@@ -51,7 +51,7 @@ private:
     void placeEmitter(std::unique_ptr<Emitter> emitter, Point where, Group& group, Millis life);
     Image& placeImage(std::string_view name, Size size, Point where, Group& group);
     void createPieceBurst(Point where, Group& group);
-    void tweenAndRemove(Image& image, platform::TweenSpec tween);
+    void tweenAndRemove(Image& image, platform::Tween tween);
 
     std::filesystem::path resourceFolder_;
     Graphics& graphics_;

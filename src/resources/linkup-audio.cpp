@@ -1,6 +1,9 @@
 #include "resources/linkup-audio.h"
 
+#include <utility>
+
 namespace quorble {
+
 namespace {
 
 constexpr int RESERVED_CHANNELS = 3;
@@ -38,9 +41,10 @@ void LinkUpAudio::playCountdownSound() {
     countDownChannel_ = playSound(SFX_COUNTDOWN_TIMER_TICK);
 }
 
+// The channel is forgotten, or every later call would cut off whatever else has come to play there.
 void LinkUpAudio::stopCountdownSound() {
-    if (countDownChannel_ && audio_.isChannelPlaying(*countDownChannel_)) {
-        audio_.stop(*countDownChannel_);
+    if (const auto channel = std::exchange(countDownChannel_, std::nullopt)) {
+        audio_.stop(*channel);
     }
 }
 

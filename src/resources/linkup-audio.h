@@ -33,8 +33,6 @@ enum class MusicStop { fade, immediate };
 // asked for before `init`, is not heard.
 class LinkUpAudio {
 public:
-    using MusicParams = quorble::MusicParams;
-
     LinkUpAudio(platform::Audio& audio, VekTimer& vektimer, const DeviceConfig& device, GameData& gameData,
                 GameConfig& gameConfig);
 

@@ -4,11 +4,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <stdexcept>
+
 namespace quorble {
+
 namespace {
 
+// Beyond any texture, and far from where placing a frame would overflow.
+constexpr double LARGEST_MEASURE = 65536;
+
+double readMeasure(const Json& record, const char* name) {
+    const auto measure = record.at(name).get<double>();
+    if (std::abs(measure) > LARGEST_MEASURE) {
+        throw std::out_of_range(name);
+    }
+    return measure;
+}
+
 platform::SheetFrame readFrame(const Json& record) {
-    const auto number = [&](const char* name) { return record.at(name).get<double>(); };
+    const auto number = [&](const char* name) { return readMeasure(record, name); };
     platform::SheetFrame frame{.name = record.at("name").get<std::string>(),
                                .pixels = {number("x"), number("y"), number("width"), number("height")}};
     if (record.contains("sourceX")) {
@@ -19,13 +34,13 @@ platform::SheetFrame readFrame(const Json& record) {
 
 std::optional<platform::SheetDescription> readSheet(const Json& record) {
     try {
-        platform::SheetDescription sheet{.sheetContentWidth = record.at("sheetContentWidth").get<double>(),
-                                         .sheetContentHeight = record.at("sheetContentHeight").get<double>()};
+        platform::SheetDescription sheet{.sheetContentWidth = readMeasure(record, "sheetContentWidth"),
+                                         .sheetContentHeight = readMeasure(record, "sheetContentHeight")};
         for (const Json& frame : record.at("frames")) {
             sheet.frames.push_back(readFrame(frame));
         }
         return sheet;
-    } catch (const Json::exception&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

@@ -39,7 +39,7 @@ constexpr std::string_view SFX_WRONG_MOVE = "wrong-move";
 constexpr std::string_view SFX_ZAP = "zap";
 
 // All but the level-clear and piece-unlock sounds, which are never played.
-inline constexpr std::array LOADED_SOUNDS = {
+inline constexpr std::array LOADED_SOUNDS{
     SFX_BLOWING_PIECE,        SFX_BOARD_BLAST,   SFX_BOMB_EXPLODE,
     SFX_COUNTDOWN_TIMER_TICK, SFX_CROSS_DESTROY, SFX_FREEZE_TIMER,
     SFX_FREEZING_DESTROY,     SFX_GAMEOVER,      SFX_GEM_COLLECTED,

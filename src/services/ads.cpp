@@ -1,6 +1,7 @@
 #include "services/ads.h"
 
 namespace quorble {
+
 namespace {
 
 std::optional<platform::AdCredentials> credentialsFor(const DeviceConfig& device,

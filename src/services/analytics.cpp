@@ -1,6 +1,7 @@
 #include "services/analytics.h"
 
 namespace quorble {
+
 namespace {
 
 constexpr const char* BUILD_NAME = "1.0";

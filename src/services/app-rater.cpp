@@ -4,6 +4,7 @@
 #include <utility>
 
 namespace quorble {
+
 namespace {
 
 constexpr int CHECKS_PER_PROMPT = 10;

@@ -17,7 +17,7 @@ namespace quorble {
 
 struct RaterOption {
     int id = 0;
-    // Its button's frame in the dialog sheet.
+    // Its button's frame in the rating sheet.
     std::string frame;
 
     friend bool operator==(const RaterOption&, const RaterOption&) = default;

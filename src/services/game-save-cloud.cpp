@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 namespace quorble {
+
 namespace {
 
 constexpr std::string_view KEY_PREFIX = "game";
@@ -73,6 +74,7 @@ std::optional<Json> GameDataCloud::loadGame(GameMode slot) {
     if (!text) {
         return std::nullopt;
     }
+    textsInPlay_[keyOf(slot)] = *text;
     auto game = decodeGame(*text);
     if (game && isLegacy(*text)) {
         saveGame(slot, *game);
@@ -88,6 +90,7 @@ void GameDataCloud::saveGameString(const std::string& key, const std::string& te
     if (knownKeys_.indexOf(key) == 0) {
         knownKeys_.add(key);
     }
+    textsInPlay_[key] = text;
     client_.setString(key, text);
 }
 
@@ -107,19 +110,33 @@ void GameDataCloud::onSyncEvent(platform::SyncEvent event) {
 
 void GameDataCloud::checkConflicts() {
     for (const std::string& key : knownKeys_) {
-        if (const auto entry = client_.entry(key); entry && entry->inConflict && isGameKey(key)) {
+        const auto entry = client_.entry(key);
+        if (!entry || !isGameKey(key)) {
+            continue;
+        }
+        if (entry->inConflict) {
             resolveConflict(key, *entry);
+        } else {
+            // A conflict that another device has settled arrives as a plain new value.
+            noteWinner(key, entry->localValue);
         }
     }
 }
 
 void GameDataCloud::resolveConflict(const std::string& key, const platform::CloudEntry& entry) {
     const std::string& kept = valueToKeep(entry);
-    if (const auto level = levelOf(kept); level && kept != entry.localValue) {
-        unloadedWinners_[key] = *level;
-    }
+    noteWinner(key, kept);
     client_.setString(key, kept);
     client_.markResolved(key);
+}
+
+void GameDataCloud::noteWinner(const std::string& key, const std::string& text) {
+    if (text == textsInPlay_[key]) {
+        return;
+    }
+    if (const auto level = levelOf(text)) {
+        unloadedWinners_[key] = *level;
+    }
 }
 
 } // namespace quorble

@@ -34,11 +34,14 @@ private:
     void onSyncEvent(platform::SyncEvent event);
     void checkConflicts();
     void resolveConflict(const std::string& key, const platform::CloudEntry& entry);
+    void noteWinner(const std::string& key, const std::string& text);
 
     const DeviceConfig& device_;
     platform::CloudClient& client_;
     // Those stored during this run, in the order of their first store.
     VEKList<std::string> knownKeys_;
+    // By key: what this run has last stored or loaded.
+    std::map<std::string, std::string> textsInPlay_;
     // By key: the level of a game from the cloud that has won a conflict and has not been loaded yet.
     std::map<std::string, double> unloadedWinners_;
     Lifetime lifetime_;

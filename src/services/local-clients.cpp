@@ -6,6 +6,7 @@
 #include <utility>
 
 namespace quorble {
+
 namespace {
 
 std::vector<platform::NetworkListing> listingsOf(const BuildSettings& settings,

@@ -1,6 +1,7 @@
 #include "services/sgs.h"
 
 namespace quorble {
+
 namespace {
 
 constexpr int SCORE_PANIC_ACHIEVEMENT_LEVEL = 50;

@@ -57,7 +57,7 @@ void DialogHandler::destroy() {
 
 void DialogHandler::handleBackButton() {
     if (const auto top = dialogs_.getLast(); top && (*top)->hasCloseButton) {
-        closeDialog(**top);
+        closeTopDialog();
     }
 }
 
@@ -75,16 +75,16 @@ DialogHandler::Dialog& DialogHandler::openDialog(DialogRequest request, Closing 
     const auto dialog =
         std::make_shared<Dialog>(Dialog{std::move(request), page, board, closing == Closing::byCloseButton});
     if (dialog->hasCloseButton) {
-        parts_.addCloseButton(page, board, [this, &closed = *dialog] { closeDialog(closed); });
+        parts_.addCloseButton(page, board, [this] { closeTopDialog(); });
     }
     dialogs_.push(dialog);
     return *dialog;
 }
 
-void DialogHandler::closeDialog(const Dialog& dialog) {
-    removeDialog(dialog);
-    dialogs_.removeIf([&dialog](const auto& open) { return open.get() == &dialog; });
-    if (dialogs_.isEmpty()) {
+void DialogHandler::closeTopDialog() {
+    // Off the stack first, since its callback may open another overlay and so destroy this one.
+    removeDialog(**dialogs_.pop());
+    if (dialogs_.isEmpty() && view_) {
         needs_.navigator.hideOverlay();
         call(onSceneClose_);
     }
@@ -96,8 +96,8 @@ void DialogHandler::removeDialog(const Dialog& dialog) {
 }
 
 void DialogHandler::addAnswer(const Dialog& dialog, double x, ButtonFrames frames, Callback action) {
-    parts_.addButton(*dialog.group, {x, BUTTON_ROW_Y}, frames, [this, &dialog, action = std::move(action)] {
-        closeDialog(dialog);
+    parts_.addButton(*dialog.group, {x, BUTTON_ROW_Y}, frames, [this, action = std::move(action)] {
+        closeTopDialog();
         call(action);
     });
 }

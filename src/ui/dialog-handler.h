@@ -53,7 +53,8 @@ private:
     // frame
     void createDialog(DialogRequest request);
     Dialog& openDialog(DialogRequest request, Closing closing = Closing::byCloseButton);
-    void closeDialog(const Dialog& dialog);
+    // The dialogs beneath it are hidden, so no other can be closed.
+    void closeTopDialog();
     void removeDialog(const Dialog& dialog);
     // A button in the dialog's bottom row, which closes the dialog and then calls `action`.
     void addAnswer(const Dialog& dialog, double x, ButtonFrames frames, Callback action);

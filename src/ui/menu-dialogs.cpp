@@ -26,6 +26,8 @@ constexpr std::array MODE_NAMES{"Arcade", "Zen", "Score Panic"};
 
 constexpr Point CREDITS_CENTRE{0, 18};
 constexpr Size CREDITS_SIZE{300, 218};
+// Clear of the scroll indicator.
+constexpr double CREDITS_TEXT_WIDTH = 270;
 constexpr double CREDITS_INTRODUCTION_Y = 50;
 constexpr double CREDITS_THANKS_Y = 355;
 constexpr Color CAPTION_COLOR{0.8, 0.8, 0.8, 1};
@@ -98,7 +100,7 @@ void DialogHandler::createCreditsDialog(DialogRequest request) {
 
     const App& app = needs_.app;
     parts_.addText(content, {x, CREDITS_INTRODUCTION_Y}, CREDITS_INTRODUCTION,
-                   parts_.bodyStyle(CREDITS_SIZE.width));
+                   parts_.bodyStyle(CREDITS_TEXT_WIDTH));
     addLink(110, "Our Website", 130, app.tobrikUrl);
     addLink(165, "Find us on Facebook", 185, app.fbUrl);
     addLink(220, "Follow us on Twitter", 245, app.twitterUrl);

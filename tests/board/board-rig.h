@@ -1,10 +1,10 @@
 #pragma once
 
-#include "board/board-pictures.h"
 #include "board/linkup-slider-engine.h"
 #include "board/linkup-swap-engine.h"
 #include "platform/random.h"
 #include "platform/silent-audio.h"
+#include "support/board-pictures.h"
 #include "support/captured-console.h"
 #include "support/fake-graphics.h"
 #include "support/memory-game-store.h"

@@ -1,10 +1,10 @@
 #include "board/board-geometry.h"
 #include "board/board-patterns.h"
-#include "board/board-pictures.h"
 #include "board/match-rules.h"
 #include "board/move-search.h"
 #include "board/new-piece-rules.h"
 #include "platform/random.h"
+#include "support/board-pictures.h"
 
 #include <gmock/gmock.h>
 

@@ -10,6 +10,20 @@ using testing::SizeIs;
 using Slider = SliderRig;
 using Shake = LinkUpSlider::Shake;
 
+TEST_F(Slider, AHeavilyLockedBoardHasAMoveByTheThirdShuffle) {
+    playsOn = true;
+    locksAllowed = BOARD_CELLS;
+    for (int round = 0; round < 40; ++round) {
+        set({"12345671", "34567123", "56712345", "71234567", "23456712", "45671234", "67123456", "12345671"});
+        for (const BoardIndex at : cellsWhere([](BoardIndex cell) { return cell.row < 3; })) {
+            piece(at).lock();
+        }
+        board.postProcessAfterBoardFilled();
+        waitUntil([this] { return board.isBoardReady() && board.checkAvailableMoves(); });
+        EXPECT_THAT(logged("noMoves"), SizeIs(testing::Le(3)));
+    }
+}
+
 TEST_F(Slider, AboutOneNewPieceInFiveIsLockedWithinTheAllowance) {
     const auto lockedByRefill = [this](int allowed) {
         locksAllowed = allowed;

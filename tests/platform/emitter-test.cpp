@@ -52,12 +52,12 @@ TEST_F(EmitterTest, MovesParticlesByTheirParameters) {
 }
 
 TEST_F(EmitterTest, ChangesColourSizeAndRotationOverALife) {
-    emit(*view, {{"finishColorBlue", 1},
+    emit(*view, {{"startColorRed", 1},
+                 {"finishColorBlue", 1},
                  {"startParticleSize", 10},
                  {"finishParticleSize", 30},
                  {"rotationEnd", 180},
-                 {"blendFuncDestination", 1}})
-        .setStartColor({1, 0, 0});
+                 {"blendFuncDestination", 1}});
     runtime.advance(500);
     const DrawCommand particle = picture().at(0);
     EXPECT_EQ(particle.color, (Color{0.5, 0, 0.5}));

@@ -161,7 +161,7 @@ protected:
         addButton(content, {50, 50}, logs("button"));
     }
 
-    double offset() const { return 50 - content.localToContent({}).y; }
+    double offset() const { return 50 - content.toContent().origin.y; }
     void dragUp() {
         began(SPOT);
         for (int step = 1; step <= 3; ++step) {

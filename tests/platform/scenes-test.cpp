@@ -19,10 +19,10 @@ TEST_F(ScenesTest, FadeDarkensTheOldPictureThenUnveilsTheNewScene) {
 
     runtime.advance(100);
     const DrawList darkening = picture();
-    ASSERT_EQ(darkening.size(), 2U);
+    ASSERT_EQ(darkening.size(), 3U) << "the old scene, its dialog and the veil";
     EXPECT_EQ(darkening[0], oldImage);
-    EXPECT_EQ(darkening[1].color, (Color{0, 0, 0, 0.5}));
-    EXPECT_THAT(std::get<DrawTriangles>(darkening[1].shape).corners[0],
+    EXPECT_EQ(darkening[2].color, (Color{0, 0, 0, 0.5}));
+    EXPECT_THAT(std::get<DrawTriangles>(darkening[2].shape).corners[0],
                 IsNear(320 - 800 / 2.025, 200 - 360 / 2.025));
 
     runtime.advance(500);

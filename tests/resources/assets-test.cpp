@@ -127,7 +127,7 @@ TEST_F(Assets, FramesHaveTheSizesThatTheLayoutCountsOn) {
     }
     for (const auto& [frame, size] : frames) {
         const Image image(frame);
-        EXPECT_EQ(image.size(), size) << image.frameName();
+        EXPECT_EQ(image.size(), size) << image.shownFrameName();
     }
 }
 

@@ -55,7 +55,7 @@ protected:
 TEST_F(Effects, EachPieceShrinksAndBurstsAtItsOwnPlace) {
     effects.createPieceDestroyEffect({10, 1}, group, {}, 0.95);
     effects.createPieceDestroyEffect({20, 2}, group, {}, 0.95);
-    EXPECT_DOUBLE_EQ(part(0).xScale, 1.15);
+    EXPECT_DOUBLE_EQ(part(0).xScale, 0.95);
     EXPECT_EQ(partsAt(249), "II");
     ASSERT_EQ(partsAt(250), "EIIEII");
     for (std::size_t i = 0; i < 6; ++i) {

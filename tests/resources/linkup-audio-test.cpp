@@ -76,6 +76,11 @@ TEST_F(GameAudio, StopsOnlyTheChannelOfTheCountdown) {
     linkUpAudio.stopCountdownSound();
     EXPECT_EQ(audio.playing(4), "game-over");
     EXPECT_FALSE(audio.playing(5));
+
+    // The level clock asks again every second, long after the channel has passed to other sounds.
+    linkUpAudio.playLevelStartSound();
+    linkUpAudio.stopCountdownSound();
+    EXPECT_EQ(audio.playing(5), "level-start");
 }
 
 TEST_F(GameAudio, MusicFadesInAndOut) {

@@ -115,7 +115,7 @@ public:
     }
 
     LineImage rasterise(double pixelSize, const std::string& line) {
-        constexpr SDL_Color WHITE = {255, 255, 255, 255};
+        constexpr SDL_Color WHITE{255, 255, 255, 255};
         TTF_Font* font = atSize(pixelSize);
         if (!font) {
             return {};

@@ -1,5 +1,7 @@
 #include "platform/sdl/list-renderer.h"
 
+#include "platform/transform.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,12 +11,13 @@ namespace platform {
 
 namespace {
 
-constexpr Bounds WHOLE_TEXTURE = {0, 0, 1, 1};
 // In pixels.
 constexpr double NEGLIGIBLE = 0.01;
+// In pixels: a picture beyond this size is worth a batch of its own.
+constexpr double LARGE_DIAGONAL = 400;
 // Text that is scaled is rasterised at one of these multiples of its size, so that a zoom does not make a
 // new image for every frame. Each is stretched a little before the next one takes over.
-constexpr std::array TEXT_MAGNIFICATIONS = {1.0, 2.0, 4.0};
+constexpr std::array TEXT_MAGNIFICATIONS{1.0, 2.0, 4.0};
 constexpr double MAX_TEXT_STRETCH = 1.15;
 // In pixels: how much wider or narrower than measured a line may come out of the rasteriser.
 constexpr double MAX_TEXT_WIDTH_ERROR = 3;
@@ -47,21 +50,11 @@ SDL_BlendMode blendMode(const DrawCommand& command, bool isShapeOpaque) {
     return isShapeOpaque && command.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
-Quad cornersOf(const Bounds& bounds) {
-    const double right = bounds.x + bounds.width;
-    const double bottom = bounds.y + bounds.height;
-    return {{{bounds.x, bounds.y}, {right, bounds.y}, {right, bottom}, {bounds.x, bottom}}};
-}
-
 Quad shifted(Quad quad, Point offset) {
     for (Point& corner : quad) {
         corner = corner + offset;
     }
     return quad;
-}
-
-double length(Point vector) {
-    return std::hypot(vector.x, vector.y);
 }
 
 bool isUpright(const Quad& quad) {
@@ -74,6 +67,17 @@ bool covers(const Quad& quad, const Bounds& pixels) {
     const Bounds shape = {quad[0].x, quad[0].y, quad[2].x - quad[0].x, quad[2].y - quad[0].y};
     return isUpright(quad) && shape.contains({pixels.x + INSET, pixels.y + INSET}) &&
            shape.contains({pixels.x + pixels.width - INSET, pixels.y + pixels.height - INSET});
+}
+
+// Whether each pixel of the texture's region falls exactly on one of the output.
+bool isPixelForPixel(SDL_Texture& texture, const Bounds& region, const Quad& quad) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    const Point offset = quad[0] - Point{region.x * width, region.y * height};
+    const Point size{region.width * width, region.height * height};
+    return isUpright(quad) && length(quad[2] - quad[0] - size) < NEGLIGIBLE &&
+           length(offset - Point{std::round(offset.x), std::round(offset.y)}) < NEGLIGIBLE;
 }
 
 double textMagnification(double scale) {
@@ -105,11 +109,7 @@ Quad stretched(const Bounds& pixels, double boxHeight, const Quad& box) {
 
 // An output that is denser or larger than the device's screen gets sharper images than the device would.
 std::string imageSuffix(const Viewport& viewport, double pixelsPerUnit) {
-    constexpr ContentConfig STEPS;
-    const std::string forOutput = pixelsPerUnit >= STEPS.threshold4x   ? "@4x"
-                                  : pixelsPerUnit >= STEPS.threshold2x ? "@2x"
-                                                                       : "";
-    return std::max(viewport.imageSuffix, forOutput);
+    return std::max(viewport.imageSuffix, ContentConfig{}.imageSuffixAt(pixelsPerUnit));
 }
 
 } // namespace
@@ -184,7 +184,12 @@ void ListRenderer::drawShape(const DrawPicture& shape, const DrawCommand& comman
     }
     const PictureTexture& picture = pictures_.get(shape.picture);
     SDL_SetTextureBlendMode(picture.texture.get(), blendMode(command, picture.isOpaque));
-    drawQuad(*picture.texture, shape.region, toOutput(shape.quad), command.color);
+    const Quad quad = toOutput(shape.quad);
+    if (length(quad[2] - quad[0]) > LARGE_DIAGONAL && isPixelForPixel(*picture.texture, shape.region, quad)) {
+        drawUnfiltered(*picture.texture, shape.region, quad, command.color);
+    } else {
+        drawQuad(*picture.texture, shape.region, quad, command.color);
+    }
 }
 
 void ListRenderer::drawShape(const DrawTriangles& shape, const DrawCommand& command) {
@@ -212,15 +217,15 @@ void ListRenderer::drawShape(const DrawText& shape, const DrawCommand& command) 
     const Quad quad = isAtOwnSize ? snapped(text.pixels, midpoint(box[0], box[2]))
                                   : stretched(text.pixels, pixelSize * LINE_HEIGHT, box);
     SDL_SetTextureBlendMode(text.texture.get(), blendMode(command, /*isShapeOpaque=*/false));
-    drawQuad(*text.texture, WHOLE_TEXTURE, quad, command.color);
+    drawQuad(*text.texture, WHOLE_PICTURE, quad, command.color);
     if (shape.isBold) {
         const Point offset = {shownPixelSize * BOLD_OFFSET, 0};
-        drawQuad(*text.texture, WHOLE_TEXTURE, shifted(quad, offset), command.color);
+        drawQuad(*text.texture, WHOLE_PICTURE, shifted(quad, offset), command.color);
     }
 }
 
 void ListRenderer::drawQuad(SDL_Texture& texture, const Bounds& region, const Quad& quad, Color color) {
-    constexpr std::array INDICES = {0, 1, 2, 0, 2, 3};
+    constexpr std::array INDICES{0, 1, 2, 0, 2, 3};
     const Quad source = cornersOf(region);
     const SDL_Color tint = toSdl(color);
     std::array<SDL_Vertex, 4> vertices;
@@ -231,6 +236,16 @@ void ListRenderer::drawQuad(SDL_Texture& texture, const Bounds& region, const Qu
     }
     SDL_RenderGeometry(&renderer_, &texture, vertices.data(), vertices.size(), INDICES.data(),
                        INDICES.size());
+}
+
+// Without a graphics card, filtering is costly even where it changes nothing. SDL does not keep a texture's
+// filter with the shapes that it has queued, so those are sent off before each change.
+void ListRenderer::drawUnfiltered(SDL_Texture& texture, const Bounds& region, const Quad& quad, Color color) {
+    SDL_RenderFlush(&renderer_);
+    SDL_SetTextureScaleMode(&texture, SDL_ScaleModeNearest);
+    drawQuad(texture, region, quad, color);
+    SDL_RenderFlush(&renderer_);
+    SDL_SetTextureScaleMode(&texture, SDL_ScaleModeLinear);
 }
 
 Quad ListRenderer::toOutput(const Quad& quad) const {

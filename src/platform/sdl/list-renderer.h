@@ -28,6 +28,7 @@ private:
     void drawShape(const DrawText& shape, const DrawCommand& command);
     // The quad is in output pixels.
     void drawQuad(SDL_Texture& texture, const Bounds& region, const Quad& quad, Color color);
+    void drawUnfiltered(SDL_Texture& texture, const Bounds& region, const Quad& quad, Color color);
     Quad toOutput(const Quad& quad) const;
 
     SDL_Renderer& renderer_;

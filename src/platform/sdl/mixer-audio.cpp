@@ -80,9 +80,9 @@ public:
 private:
     static bool openDevice() {
         const MutedStandardError muted;
-        return Mix_OpenAudioDevice(SAMPLES_PER_SECOND, AUDIO_S16SYS, SPEAKERS, BUFFER_SAMPLES, nullptr, 0) ==
-                   0 &&
-               Mix_AllocateChannels(AUDIO_CHANNELS) == AUDIO_CHANNELS;
+        const int error =
+            Mix_OpenAudioDevice(SAMPLES_PER_SECOND, AUDIO_S16SYS, SPEAKERS, BUFFER_SAMPLES, nullptr, 0);
+        return error == 0 && Mix_AllocateChannels(AUDIO_CHANNELS) == AUDIO_CHANNELS;
     }
 
     Subsystem audio_;

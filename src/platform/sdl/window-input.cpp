@@ -107,22 +107,16 @@ void WindowInput::windowChanged(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
         cancelTouch();
-        setSuspended(true);
+        runtime_.systemEvent(SystemEvent::suspend);
         break;
     // A window that was maximised before it was minimised does not always report "restored".
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        setSuspended(false);
+        runtime_.systemEvent(SystemEvent::resume);
         break;
     default:
         break;
-    }
-}
-
-void WindowInput::setSuspended(bool isSuspended) {
-    if (isSuspended != runtime_.isSuspended()) {
-        runtime_.systemEvent(isSuspended ? SystemEvent::suspend : SystemEvent::resume);
     }
 }
 

@@ -33,7 +33,6 @@ private:
     void cancelTouch();
     void key(const SDL_KeyboardEvent& event);
     void windowChanged(const SDL_WindowEvent& event);
-    void setSuspended(bool isSuspended);
     Projection projection() const { return {runtime_.viewport(), windowSize_}; }
 
     Runtime& runtime_;

@@ -35,6 +35,8 @@ Subsystem startVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint("SDL_MOUSE_AUTO_CAPTURE", "1");
+    // A sleep leaves SDL's end-of-events mark in the queue, which holds back the event that ends it.
+    SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -131,13 +133,18 @@ public:
 
     Size measureText(const Font& font, std::string_view line) override { return fonts_.measure(font, line); }
 
-    // Time comes before input, so that what a touch starts is not charged with the sleep before it.
+    // Input comes a frame's time before the picture: a motion that it starts shows at once, yet is not
+    // charged with the sleep before it.
     void run(Runtime& runtime) {
         WindowInput input(runtime);
         FramePacer pacer(realTime());
         while (true) {
-            runtime.advance(pacer.beginFrame(realTime()));
+            Millis passed = pacer.beginFrame(realTime());
+            if (passed > 2 * FRAME_TIME) {
+                runtime.advance(std::exchange(passed, FRAME_TIME) - FRAME_TIME);
+            }
             takeEvents(input);
+            runtime.advance(passed);
             if (runtime.hasExited()) {
                 return;
             }

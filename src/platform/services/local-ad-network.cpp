@@ -9,7 +9,7 @@ LocalAdNetwork::LocalAdNetwork(NativeViews& views, CallLog& calls, std::vector<S
 
 void LocalAdNetwork::start(const AdCredentials& credentials) {
     calls_.add({"ads.start", credentials.appId});
-    started_ = true;
+    hasStarted_ = true;
 }
 
 void LocalAdNetwork::startSession(const AdCredentials& credentials) {
@@ -26,7 +26,7 @@ void LocalAdNetwork::cacheMoreApps() {
 
 void LocalAdNetwork::showMoreApps() {
     calls_.add({"ads.showMoreApps"});
-    if (started_) {
+    if (hasStarted_) {
         views_.showSheet("More Games", moreGames_, "No more games yet");
     }
 }

@@ -23,7 +23,7 @@ private:
     NativeViews& views_;
     CallLog& calls_;
     std::vector<SheetRow> moreGames_;
-    bool started_ = false;
+    bool hasStarted_ = false;
 };
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 constexpr std::string_view ID_DIGITS = "0123456789abcdef";
@@ -106,13 +107,13 @@ std::optional<CloudEntry> LocalCloud::entry(const std::string& key) {
     const Revision& local = found->second.local();
     const Revision* rival = found->second.rival();
     return CloudEntry{.localValue = local.value,
-                      .cloudValue = rival != nullptr ? rival->value : local.value,
+                      .cloudValue = rival ? rival->value : local.value,
                       .inConflict = rival != nullptr};
 }
 
 void LocalCloud::markResolved(const std::string& key) {
     calls_.add({"cloud.markResolved", key});
-    if (const auto found = values_.find(key); found != values_.end() && found->second.rival() != nullptr) {
+    if (const auto found = values_.find(key); found != values_.end() && found->second.rival()) {
         found->second.resolve(installation_);
         store();
     }

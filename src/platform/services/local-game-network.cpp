@@ -9,6 +9,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 constexpr int COMPLETE_PERCENT = 100;
@@ -65,13 +66,13 @@ void LocalGameNetwork::startWithFeatures(NetworkFeatures features) {
 
 bool LocalGameNetwork::isConnected() {
     calls_.add({"gameNetwork.isConnected"});
-    return signedIn_;
+    return isSignedIn_;
 }
 
 void LocalGameNetwork::signIn(SignIn kind) {
     calls_.add({"gameNetwork.signIn", kind == SignIn::silent ? "silent" : "startedByPlayer"});
-    if (started_ && !signedIn_ && kind == SignIn::startedByPlayer) {
-        signedIn_ = true;
+    if (hasStarted_ && !isSignedIn_ && kind == SignIn::startedByPlayer) {
+        isSignedIn_ = true;
         save();
     }
 }
@@ -115,7 +116,7 @@ void LocalGameNetwork::showLeaderboards() {
 void LocalGameNetwork::showLeaderboard(const std::string& leaderboardId) {
     calls_.add({"gameNetwork.showLeaderboard", leaderboardId});
     const NetworkListing* leaderboard = findListing(registration_.leaderboards, leaderboardId);
-    if (!features_.leaderboards || leaderboard == nullptr) {
+    if (!features_.leaderboards || !leaderboard) {
         return;
     }
     std::vector<SheetRow> rows;
@@ -141,14 +142,14 @@ void LocalGameNetwork::showAchievements() {
 }
 
 void LocalGameNetwork::postScore(const std::string& leaderboardId, long long score) {
-    if (features_.leaderboards && findListing(registration_.leaderboards, leaderboardId) != nullptr &&
+    if (features_.leaderboards && findListing(registration_.leaderboards, leaderboardId) &&
         rank(scores_[leaderboardId], score)) {
         save();
     }
 }
 
 void LocalGameNetwork::postProgress(const std::string& achievementId, int percent) {
-    if (features_.achievements && findListing(registration_.achievements, achievementId) != nullptr &&
+    if (features_.achievements && findListing(registration_.achievements, achievementId) &&
         percent > progress_[achievementId]) {
         progress_[achievementId] = percent;
         save();
@@ -177,9 +178,9 @@ int LocalGameNetwork::progressOf(const NetworkListing& achievement) const {
 }
 
 void LocalGameNetwork::load() {
-    started_ = true;
+    hasStarted_ = true;
     const Json record = store_.load(FILE_NAME).value_or(Json::object());
-    signedIn_ = memberOr(record, "signedIn", false);
+    isSignedIn_ = memberOr(record, "signedIn", false);
 
     const Json leaderboards = memberOr(record, "leaderboards", Json::object());
     for (const auto& [id, scores] : leaderboards.items()) {
@@ -198,7 +199,8 @@ void LocalGameNetwork::load() {
 }
 
 void LocalGameNetwork::save() {
-    store_.save(FILE_NAME, {{"signedIn", signedIn_}, {"leaderboards", scores_}, {"achievements", progress_}});
+    store_.save(FILE_NAME,
+                {{"signedIn", isSignedIn_}, {"leaderboards", scores_}, {"achievements", progress_}});
 }
 
 } // namespace platform

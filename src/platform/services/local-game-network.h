@@ -65,8 +65,8 @@ private:
     NetworkRegistration registration_;
     Callback startCloudSync_;
     NetworkFeatures features_;
-    bool started_ = false;
-    bool signedIn_ = false;
+    bool hasStarted_ = false;
+    bool isSignedIn_ = false;
     // By id; best first.
     std::map<std::string, std::vector<long long>> scores_;
     // By id; in per cent.

@@ -7,6 +7,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 SocialEvent eventOf(LoginOutcome outcome) {

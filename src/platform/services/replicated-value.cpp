@@ -4,6 +4,7 @@
 #include <utility>
 
 namespace platform {
+
 namespace {
 
 bool includes(const Revision& later, const Revision& earlier) {
