@@ -1,8 +1,7 @@
 #include "board/linkup-engine.h"
 
-#include "common/utils.h"
-
 #include "board/new-piece-rules.h"
+#include "common/utils.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,6 @@
 #include "board/linkup-engine.h"
 
 #include "common/utils.h"
-
 #include "platform/random.h"
 
 #include <algorithm>
