@@ -1,0 +1,41 @@
+set(QUORBLE_SITE "https://www.example.org/quorble" CACHE STRING
+    "The project's web site, where software centres fetch the screenshots from")
+set(QUORBLE_ID_DOMAIN "org.example" CACHE STRING "The reversed domain that the desktop ids start with")
+# There is no licence yet: all rights are reserved. The listing's own text may be copied freely.
+set(QUORBLE_PROJECT_LICENSE "LicenseRef-proprietary")
+set(QUORBLE_METADATA_LICENSE "CC0-1.0")
+set(QUORBLE_ICON_SIZES 16 24 32 48 64 128 256 512)
+
+# Installs the menu entry of a game, its icons in the desktop's icon theme, and the listing for software centres.
+function(quorble_install_desktop_files game)
+    string(REPLACE "-" "" name ${game})
+    set(id ${QUORBLE_ID_DOMAIN}.${name})
+    _quorble_install_icons(${game} ${id})
+    _quorble_install_entry(${game} ${id})
+    set(metainfo ${PROJECT_BINARY_DIR}/desktop/${id}.metainfo.xml)
+    set(version ${PROJECT_VERSION})
+    set(homepage ${QUORBLE_SITE}/)
+    set(screenshots ${QUORBLE_SITE}/screenshots)
+    set(project_license ${QUORBLE_PROJECT_LICENSE})
+    set(metadata_license ${QUORBLE_METADATA_LICENSE})
+    configure_file(${PROJECT_SOURCE_DIR}/desktop/${game}.metainfo.xml.in ${metainfo} @ONLY)
+    install(FILES ${metainfo} DESTINATION share/metainfo)
+endfunction()
+
+function(_quorble_install_icons game id)
+    set(icons ${PROJECT_SOURCE_DIR}/assets/icons/${game})
+    foreach(size IN LISTS QUORBLE_ICON_SIZES)
+        install(FILES ${icons}/${size}.png DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${id}.png)
+    endforeach()
+    install(FILES ${icons}/scalable.svg DESTINATION share/icons/hicolor/scalable/apps RENAME ${id}.svg)
+endfunction()
+
+# The entry starts the program by its full path, so it is known only once the prefix of the installation is.
+function(_quorble_install_entry game id)
+    set(template ${PROJECT_BINARY_DIR}/desktop/${game}.desktop.in)
+    set(entry ${PROJECT_BINARY_DIR}/desktop/installed/${id}.desktop)
+    set(bindir @bindir@)
+    configure_file(${PROJECT_SOURCE_DIR}/desktop/${game}.desktop.in ${template} @ONLY)
+    install(CODE "set(bindir \"\${CMAKE_INSTALL_PREFIX}/bin\")\nconfigure_file(\"${template}\" \"${entry}\" @ONLY)")
+    install(FILES ${entry} DESTINATION share/applications)
+endfunction()
