@@ -56,7 +56,14 @@ void Match3::loadGame(const Json& record) {
     needs_.levelManager.loadLevelData(saved->levelData);
     calcPiecesGroup();
     resetTouch(Deselect::yes);
-    coreEngine().loadGame(saved->boardData, Animate::yes, FILL_BOARD_TYPE_DEAL);
+    // Before the tutorial has been finished, a game can only have been left in it, and the tutorial is
+    // taught on its own board: the level goes on from a new one, from the first step.
+    if (needs_.state.flag(StateFlag::showedTutorial)) {
+        coreEngine().loadGame(saved->boardData, Animate::yes, FILL_BOARD_TYPE_DEAL);
+    } else {
+        coreEngine().resetBoard();
+        dealTutorialBoard();
+    }
     needs_.comboTracker.reset();
     needs_.pointsManager.init(saved->levelData.level, SCORE_PER_PIECE);
     needs_.pointsManager.loadData(saved->pointData);
@@ -102,13 +109,17 @@ void Match3::newLevel() {
     if (needs_.state.flag(StateFlag::showedTutorial)) {
         coreEngine().fillBoard(Animate::yes, FILL_BOARD_TYPE_DEAL);
     } else {
-        needs_.tutorial.init(*effectsGroup_,
-                             coreEngine().fillBoardForTutorial(Animate::yes, FILL_BOARD_TYPE_DEAL), board());
+        dealTutorialBoard();
     }
     resetTouch(Deselect::yes);
     needs_.comboTracker.reset();
     needs_.pointsManager.init(needs_.levelManager.getCurrentLevelNo(), SCORE_PER_PIECE);
     needs_.levelManager.unFreezeLevelTimer();
+}
+
+void Match3::dealTutorialBoard() {
+    needs_.tutorial.init(*effectsGroup_,
+                         coreEngine().fillBoardForTutorial(Animate::yes, FILL_BOARD_TYPE_DEAL), board());
 }
 
 // A level can be won before a poll has seen it ready; that poll gives way to the next level's.
@@ -125,15 +136,17 @@ void Match3::waitForReadyState() {
 void Match3::boardFilled() {
     didInit_ = true;
     needs_.levelManager.boardFilled();
-    if (std::exchange(isLoadingGame_, false)) {
+    const bool isContinued = std::exchange(isLoadingGame_, false);
+    if (isContinued) {
         needs_.levelManager.continueLevel();
-        boardFilledPart2();
-        return;
     }
-    saveGame();
+    // A continued game's own board has been saved before.
+    if (!isContinued || isShowingFirstTutorial()) {
+        saveGame();
+    }
     if (isShowingFirstTutorial()) {
         startTutorial();
-    } else if (!showArcadeDialog()) {
+    } else if (isContinued || !showArcadeDialog()) {
         boardFilledPart2();
     }
 }

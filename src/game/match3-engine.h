@@ -101,6 +101,7 @@ private:
     Task after(Millis delay, Callback callback);
     void dealAfter(Millis delay);
     void newLevel();
+    void dealTutorialBoard();
     void waitForReadyState();
     void boardFilled() override;
     void boardFilledPart2() { coreEngine().postProcessAfterBoardFilled(); }

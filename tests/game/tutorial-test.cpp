@@ -120,5 +120,66 @@ TEST_P(FirstGame, KeepsTheClockStoppedForAPlayerWhoStartsAtOnce) {
     EXPECT_EQ(timeLeft(), 260);
 }
 
+// A phone suspends an app before it may kill it; a crash leaves only the save that followed the deal.
+TEST_P(FirstGame, ComesBackWithTheAppAndIsNeverDealtWithoutIt) {
+    struct Leaving {
+        GameMode mode;
+        int stepsTaken;
+        std::function<void()> leave;
+        bool savesOnLeaving;
+    };
+    const std::vector<Leaving> ways{
+        {GAME_MODE_SCORE_PANIC, 1, [this] { quit(); }, true},
+        {GAME_MODE_ARCADE, 0, [this] { rig().runtime.systemEvent(platform::SystemEvent::suspend); }, true},
+        {GAME_MODE_ENDLESS, 2, [this] { kill(); }, false},
+    };
+    for (const auto& [mode, stepsTaken, leave, savesOnLeaving] : ways) {
+        SCOPED_TRACE(mode);
+        kill();
+        writeFile("state-data.vrd", PlayerState().record());
+        open(mode);
+        waitForNextStep();
+        const auto tutorialBoard = values();
+        for (int taken = 0; taken < stepsTaken; ++taken) {
+            takeStep();
+            waitForNextStep();
+        }
+        const int scoreLeft = savesOnLeaving ? score() : 0;
+        leave();
+        restartAndContinue(mode);
+        waitForNextStep();
+        EXPECT_EQ(step(), 1);
+        EXPECT_EQ(values(), tutorialBoard);
+        EXPECT_EQ(score(), scoreLeft);
+        // Zen has its time of play in place of a countdown.
+        const auto timeToGo = [&] {
+            return mode == GAME_MODE_ENDLESS ? -game().endlessModeManager.getElapseTime() : timeLeft();
+        };
+        const int timeShown = timeToGo();
+        wait(3000);
+        EXPECT_EQ(timeToGo(), timeShown);
+
+        for (int taken = 0; taken < 3 && !isTutorialOver(); ++taken) {
+            ASSERT_EQ(step(), taken + 1);
+            takeStep();
+            waitForNextStep();
+        }
+        if (mode == GAME_MODE_ARCADE) {
+            pressInDialog("close-button");
+        }
+        ASSERT_TRUE(waitUntil([this] { return isTutorialOver(); }, 2000));
+        wait(1100);
+        EXPECT_LT(timeToGo(), timeShown);
+        if (mode == GAME_MODE_SCORE_PANIC) {
+            ASSERT_TRUE(playUntil([this] { return level() == 2; }));
+            ASSERT_TRUE(waitForBoardOfLevel(2));
+            wait(500);
+            EXPECT_EQ(step(), 0);
+            EXPECT_NE(values(), tutorialBoard);
+            EXPECT_TRUE(isClockRunning());
+        }
+    }
+}
+
 } // namespace
 } // namespace quorble::test
