@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace quorble {
 
@@ -43,6 +44,7 @@ BackgroundManager::BackgroundManager(Datablock& datablock, Scheduler& scheduler,
 void BackgroundManager::init(Group& layer) {
     group_ = layer;
     bgNum_ = 0;
+    willChange_ = false;
     dimBgImg_ = layer.add<platform::Rectangle>(viewableSize_, BLACK_COLOR);
     dimBgImg_->isVisible = false;
 }
@@ -60,8 +62,10 @@ void BackgroundManager::dimBackground(Background background) {
     if (!dimBgImg_) {
         return;
     }
-    const auto atDarkest = [this, background] {
-        if (background == Background::change) {
+    // A pulse that starts before the darkest moment of another takes over its change.
+    willChange_ = willChange_ || background == Background::change;
+    const auto atDarkest = [this] {
+        if (std::exchange(willChange_, false)) {
             loadBackground();
         }
         brighten();

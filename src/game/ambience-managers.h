@@ -51,6 +51,8 @@ private:
     Handle<Image> bg_;
     Handle<DisplayObject> dimBgImg_;
     Task pulse_;
+    // Asked for by a pulse that has not yet reached its darkest moment.
+    bool willChange_ = false;
     int bgNum_ = 0;
 };
 

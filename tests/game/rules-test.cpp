@@ -1,3 +1,4 @@
+#include "game/ambience-managers.h"
 #include "game/clock.h"
 #include "game/level-tables.h"
 #include "game/progress-meter.h"
@@ -173,6 +174,25 @@ TEST_F(Hud, TheProgressBarGlidesAHundredUnitsASecondAndKeepsItsLeftEdge) {
         EXPECT_NEAR(fill.position.x - row.width / 2, -full / 2, 0.5);
     }
     EXPECT_EQ(scheduler.liveTimers(), 0);
+}
+
+TEST_F(Hud, AChangeOfBackgroundOutlastsADimPulseThatCutsIntoIt) {
+    BackgroundManager background(art, scheduler, {480, 320});
+    background.init(layer);
+    background.loadBackground();
+    const auto shownPicture = [this] { return graphics.loadedPaths.back(); };
+    const DisplayObject& dimmer = *layer.children().back();
+    background.dimBackground(Background::change);
+    scheduler.advance(1000);
+    background.dimBackground();
+    scheduler.advance(1999);
+    EXPECT_EQ(shownPicture(), "images/game/bg-1.jpg");
+    scheduler.advance(1);
+    EXPECT_EQ(shownPicture(), "images/game/bg-2.jpg");
+    EXPECT_TRUE(dimmer.isVisible);
+    scheduler.advance(2000);
+    EXPECT_FALSE(dimmer.isVisible);
+    EXPECT_EQ(shownPicture(), "images/game/bg-2.jpg");
 }
 
 } // namespace
