@@ -82,4 +82,19 @@ void BackgroundManager::brighten() {
                                                 .onComplete = [this] { dimBgImg_->isVisible = false; }});
 }
 
+void ShineEffectManager::reset() {
+    stop();
+    shineCount_ = 0;
+}
+
+void ShineEffectManager::start(Millis interval, std::function<bool()> showShineEffect) {
+    stop();
+    const auto shine = [this, showShineEffect = std::move(showShineEffect)] {
+        if (showShineEffect()) {
+            ++shineCount_;
+        }
+    };
+    timer_ = vektimer_.performWithDelay(lifetime_, interval, shine, 0);
+}
+
 } // namespace quorble

@@ -2,6 +2,9 @@
 
 #include "resources/datablock.h"
 #include "resources/linkup-audio.h"
+#include "vek/timer.h"
+
+#include <functional>
 
 namespace quorble {
 
@@ -54,6 +57,26 @@ private:
     // Asked for by a pulse that has not yet reached its darkest moment.
     bool willChange_ = false;
     int bgNum_ = 0;
+};
+
+// A glint that now and then runs over a piece. The game is built without it, and its board offers none, so
+// nothing starts it and it shows nothing; leaving a game stops whatever it would have had pending.
+class ShineEffectManager {
+public:
+    explicit ShineEffectManager(VekTimer& vektimer) : vektimer_(vektimer) {}
+
+    void init() { reset(); }
+    void reset();
+    // Asks for a glint every `interval`, and counts those that show.
+    void start(Millis interval, std::function<bool()> showShineEffect);
+    void stop() { timer_.cancel(); }
+    int getShineCount() const { return shineCount_; }
+
+private:
+    VekTimer& vektimer_;
+    Task timer_;
+    int shineCount_ = 0;
+    Lifetime lifetime_;
 };
 
 } // namespace quorble

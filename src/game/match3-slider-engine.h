@@ -4,6 +4,7 @@
 #include "game/match3-engine.h"
 
 #include <optional>
+#include <string_view>
 
 namespace quorble {
 
@@ -12,6 +13,9 @@ namespace quorble {
 class SliderEngine final : public Match3 {
 public:
     SliderEngine(const Needs& needs, const LinkUp::Needs& boardNeeds);
+
+    // A label that nothing shows.
+    static constexpr std::string_view engineName = "Match 3 engine : Slider";
 
     void processTouchesTap(Point point, int numTaps) override;
     // Prints the values of a line on the console.

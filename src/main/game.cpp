@@ -60,6 +60,7 @@ Game::Game(const LaunchOptions& options, const Host& host)
       comboTracker(gameBoard),
       musicManager(linkUpAudio, random_),
       backgroundManager(datablock, scheduler_, vek.viewableSize()),
+      shineEffectManager(vektimer),
       levelManager({timerManager, arcadeManager, scorePanicManager, endlessModeManager, scoreManager,
                     slowUpdateManager, musicManager, backgroundManager, gameBoard, linkUpAudio, sgs, *this,
                     vektimer}),
@@ -130,9 +131,9 @@ void Game::showGame(GameMode mode, Start start) {
 }
 
 void Game::showOverlay(DialogRequest request) {
-    const DialogHandler::Needs needs{dialogParts_, *this,    *linkUpEngine, levelManager,
-                                     linkUpAudio,  gameData, gameConfig,    state,
-                                     app,          appRater, analytics,     host_.system};
+    const DialogHandler::Needs needs{dialogParts_, *this,     *linkUpEngine, levelManager, shineEffectManager,
+                                     linkUpAudio,  gameData,  gameConfig,    state,        app,
+                                     appRater,     analytics, host_.system};
     host_.runtime.scenes().showOverlay(std::make_unique<ModalScene>(needs, engineType_, std::move(request)),
                                        OVERLAY_TIME);
 }

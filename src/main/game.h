@@ -83,6 +83,7 @@ public:
     SlowUpdateManager slowUpdateManager;
     MusicManager musicManager;
     BackgroundManager backgroundManager;
+    ShineEffectManager shineEffectManager;
     LevelManager levelManager;
     Tutorial tutorial;
     const std::unique_ptr<Match3> linkUpEngine;

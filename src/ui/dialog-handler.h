@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ambience-managers.h"
 #include "game/match3-engine.h"
 #include "platform/system.h"
 #include "services/analytics.h"
@@ -21,6 +22,7 @@ public:
         Navigator& navigator;
         Match3& linkUpEngine;
         const LevelManager& levelManager;
+        ShineEffectManager& shineEffectManager;
         LinkUpAudio& linkUpAudio;
         GameData& gameData;
         GameConfig& gameConfig;

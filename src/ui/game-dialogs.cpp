@@ -59,7 +59,12 @@ void DialogHandler::createGameOverDialog(DialogRequest request) {
         addAnswer(dialog, 0, {"CONTINUE", "CONTINUE-PRESSED"}, retry);
         return;
     }
-    addAnswer(dialog, dialog.params.canRetry ? LEFT_BUTTON_X : 0, MENU_BUTTON, [this] { leaveGame({}); });
+    const auto menu = [this] {
+        needs_.linkUpEngine.endGame({});
+        needs_.shineEffectManager.stop();
+        needs_.navigator.showMenu();
+    };
+    addAnswer(dialog, dialog.params.canRetry ? LEFT_BUTTON_X : 0, MENU_BUTTON, menu);
     if (dialog.params.canRetry) {
         addAnswer(dialog, RIGHT_BUTTON_X, {"RETRY", "RETRY-PRESSED"}, retry);
     }

@@ -133,8 +133,16 @@ TEST_F(Dialogs, TimeUpRetryPlaysTheLevelAgainWithoutSaving) {
 
 TEST_F(Dialogs, TimeUpMenuEndsTheGameForGood) {
     runOutOfTime(1500);
+    int glints = 0;
+    game().shineEffectManager.start(100, [&glints] { return ++glints > 0; });
+    wait(250);
+    EXPECT_EQ(glints, 2);
     press("MENU");
+    const int glintsLeaving = glints;
     EXPECT_EQ(saved("2game-data.vrd")["levelData"]["gameOver"], true);
+    wait(1000);
+    EXPECT_EQ(glints, glintsLeaving);
+    EXPECT_EQ(game().shineEffectManager.getShineCount(), glints);
     wait(SCENE_FADE);
     press("PLAY-BUTTON");
     press("SCORE-PANIC-MODE");
