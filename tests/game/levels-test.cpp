@@ -5,6 +5,8 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
+using testing::StartsWith;
 
 class Levels : public PlayTest {
 protected:
@@ -155,6 +157,51 @@ TEST_P(Levels, TimeRunsOutOnceAndARetryKeepsLevelAndScore) {
     EXPECT_EQ(timeLeft(), 270);
     EXPECT_TRUE(playUntil([this] { return score() > 1500; }));
     EXPECT_TRUE(isClockRunning());
+}
+
+// The time runs out in score panic, or another five minutes of Zen have been played.
+TEST_P(Levels, OnlyAScoreAboveZeroIsSubmitted) {
+    struct Row {
+        GameMode mode;
+        int score;
+        int submitted;
+    };
+    for (const auto& [mode, total, submitted] : {Row{GAME_MODE_SCORE_PANIC, 0, 0},
+                                                 {GAME_MODE_SCORE_PANIC, 1, 1},
+                                                 {GAME_MODE_ENDLESS, 0, 0},
+                                                 {GAME_MODE_ENDLESS, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << mode << " with " << total);
+        const bool isZen = mode == GAME_MODE_ENDLESS;
+        playSaved({.mode = mode,
+                   .score = total,
+                   .remainingTime = 1,
+                   .progress = isZen ? 299 : 0,
+                   .board = ONE_MOVE});
+        takeServiceCalls();
+        ASSERT_TRUE(waitUntil([&] { return isZen ? waitForBoardOfLevel(2) : isTimeUpShown(); }));
+        EXPECT_EQ(scoresSubmitted(), submitted);
+    }
+}
+
+TEST_P(Levels, TheCountStillNeededShowsZeroOnceTheTargetIsPassed) {
+    struct Row {
+        GameMode mode;
+        int progress;
+        Picture board;
+        const char* stillNeeded;
+    };
+    // Three stones where one is needed, or 30 points where 10 are.
+    for (const auto& [mode, progress, picture, stillNeeded] :
+         {Row{GAME_MODE_ARCADE, 14, {"..a", "aa"}, "1"}, {GAME_MODE_SCORE_PANIC, 990, ONE_MOVE, "10"}}) {
+        SCOPED_TRACE(mode);
+        playSaved({.mode = mode, .score = 500, .progress = progress, .board = picture});
+        EXPECT_THAT(texts(), Contains(stillNeeded));
+        EXPECT_THAT(texts(), Not(Contains("0")));
+        moveAndJudge(MATCHING_MOVE);
+        ASSERT_TRUE(game().levelManager.isLevelCompleted());
+        EXPECT_THAT(texts(), Contains("0"));
+        EXPECT_THAT(texts(), Not(Contains(StartsWith("-"))));
+    }
 }
 
 TEST_P(Levels, TimeUpWaitsForTheCascadeWhichWinsNothing) {

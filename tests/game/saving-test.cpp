@@ -1,7 +1,20 @@
 #include "game/play-test.h"
+#include "platform/files.h"
 
 namespace quorble::test {
 namespace {
+
+// The members of a record, as far down as it goes, with the kinds of their values.
+Json shapeOf(const Json& record) {
+    if (!record.is_object()) {
+        return record.type_name();
+    }
+    Json shape = Json::object();
+    for (const auto& [key, member] : record.items()) {
+        shape[key] = shapeOf(member);
+    }
+    return shape;
+}
 
 class Saving : public PlayTest {
 protected:
@@ -41,6 +54,75 @@ TEST_P(Saving, AGameIsContinuedAsItWasLeftSuspendedOrClosed) {
         restartAndContinue(mode);
         EXPECT_EQ(standing(), left);
         EXPECT_EQ(board().getSaveBoardData().items, cells.items);
+    }
+}
+
+// The file holds the board "M.1", "11", ".......a" (the multi-destroy piece of colour 5) on the usual ground.
+TEST_P(Saving, AGameStoredByAnEarlierRunIsContinuedAndStoredAgainInItsShape) {
+    const std::string stored = platform::readFile(fixtureFolder() / "0game-data.vrd").value();
+    writeSeenState();
+    folder.write(saveFileOf(GAME_MODE_ARCADE), stored);
+    restartAndContinue(GAME_MODE_ARCADE);
+    EXPECT_EQ(std::tuple(level(), score(), timeLeft(), game().arcadeManager.getStonesCount(),
+                         game().pointsManager.getLevelPoints()),
+              std::tuple(3, 1234, 77, 5, 260));
+    const Picture dealt{"M.1", "11", "", "", "", "", "", ".......a"};
+    for (const BoardIndex at : ALL_CELLS) {
+        EXPECT_EQ(board().cell(at).value, valueAt(dealt, at)) << testing::PrintToString(at);
+    }
+    EXPECT_EQ(board().cell({0, 0}).piece->colorValue, 5);
+
+    moveAndJudge(MATCHING_MOVE);
+    ASSERT_TRUE(player().waitUntilReady());
+    quit();
+    const Json saved = readFile(saveFileOf(GAME_MODE_ARCADE));
+    EXPECT_EQ(shapeOf(saved), shapeOf(Json::parse(stored)));
+    const Json multiDestroy = Json::parse(R"({"value": 103, "colorValue": 5})");
+    std::ptrdiff_t cellsHoldingIt = 0;
+    for (const Json& row : saved["boardData"]["board"]) {
+        cellsHoldingIt += std::ranges::count(row, multiDestroy);
+    }
+    EXPECT_EQ(cellsHoldingIt, 1);
+    EXPECT_GT(saved["levelData"]["score"], 1234);
+}
+
+TEST_P(Saving, EveryBoardDealtIsSavedBeforeItIsPlayed) {
+    struct Deal {
+        const char* what;
+        std::function<void()> play;
+        int level;
+    };
+    const std::vector<Deal> deals{
+        {"a new game's", [this] { playNew(GAME_MODE_SCORE_PANIC); }, 1},
+        {"the next level's",
+         [this] {
+             playSaved({.mode = GAME_MODE_SCORE_PANIC, .progress = 990, .board = ONE_MOVE});
+             moveAndJudge(MATCHING_MOVE);
+             ASSERT_TRUE(waitForBoardOfLevel(2));
+         },
+         2},
+        {"a retried level's",
+         [this] {
+             playSaved({.mode = GAME_MODE_SCORE_PANIC, .level = 4, .remainingTime = 1, .board = ONE_MOVE});
+             ASSERT_TRUE(waitUntil([this] { return isTimeUpShown(); }));
+             pressInDialog("RETRY");
+             ASSERT_TRUE(waitUntil([this] { return board().isInPlay(); }));
+         },
+         4},
+    };
+    for (const auto& [what, play, dealtLevel] : deals) {
+        SCOPED_TRACE(what);
+        kill();
+        std::filesystem::remove(folder.path() / saveFileOf(GAME_MODE_SCORE_PANIC));
+        play();
+        const SaveBoardData dealt = board().getSaveBoardData();
+        // Killed, as a crash would: only what was saved before is there.
+        kill();
+        const auto saved = readSavedGame(readFile(saveFileOf(GAME_MODE_SCORE_PANIC)), GAME_MODE_SCORE_PANIC);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->levelData.level, dealtLevel);
+        EXPECT_EQ(saved->levelData.remainingTime, timeLimitOfLevel(GAME_MODE_SCORE_PANIC, dealtLevel));
+        EXPECT_EQ(saved->boardData.items, dealt.items);
     }
 }
 
