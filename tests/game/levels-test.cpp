@@ -186,15 +186,21 @@ TEST_P(Levels, OnlyAScoreAboveZeroIsSubmitted) {
 TEST_P(Levels, TheCountStillNeededShowsZeroOnceTheTargetIsPassed) {
     struct Row {
         GameMode mode;
-        int progress;
+        int nearTarget;
+        int pastTarget;
         Picture board;
         const char* stillNeeded;
     };
-    // Three stones where one is needed, or 30 points where 10 are.
-    for (const auto& [mode, progress, picture, stillNeeded] :
-         {Row{GAME_MODE_ARCADE, 14, {"..a", "aa"}, "1"}, {GAME_MODE_SCORE_PANIC, 990, ONE_MOVE, "10"}}) {
+    // The move matches three stones where one is needed, or makes 30 points where 10 are.
+    for (const auto& [mode, nearTarget, pastTarget, picture, stillNeeded] :
+         {Row{GAME_MODE_ARCADE, 14, 16, {"..a", "aa"}, "1"},
+          {GAME_MODE_SCORE_PANIC, 990, 1010, ONE_MOVE, "10"}}) {
         SCOPED_TRACE(mode);
-        playSaved({.mode = mode, .score = 500, .progress = progress, .board = picture});
+        playSaved({.mode = mode, .score = 500, .progress = pastTarget, .board = picture});
+        EXPECT_THAT(texts(), Contains("0"));
+        EXPECT_THAT(texts(), Not(Contains(StartsWith("-"))));
+
+        playSaved({.mode = mode, .score = 500, .progress = nearTarget, .board = picture});
         EXPECT_THAT(texts(), Contains(stillNeeded));
         EXPECT_THAT(texts(), Not(Contains("0")));
         moveAndJudge(MATCHING_MOVE);
