@@ -1,7 +1,20 @@
 #include "game/play-test.h"
 
+#include <cmath>
+#include <numbers>
+#include <variant>
+
 namespace quorble::test {
 namespace {
+
+constexpr Color SHADE{0, 0, 0, 0.9};
+
+// A picture as it was drawn.
+struct Drawn {
+    Size size;
+    // Degrees, clockwise.
+    double turn = 0;
+};
 
 class FirstGame : public PlayTest {
 protected:
@@ -19,6 +32,54 @@ protected:
     }
     void waitForNextStep() {
         ASSERT_TRUE(waitUntil([this] { return step() > 0 || isTutorialOver(); }));
+    }
+    // A cell counts as uncovered when no shade lies on it, and as covered when one lies on all of it.
+    IndexList uncoveredCells() {
+        std::vector<Bounds> shades;
+        for (const platform::DrawCommand& command : drawn()) {
+            const auto* triangles = std::get_if<platform::DrawTriangles>(&command.shape);
+            if (triangles && command.color == SHADE) {
+                const auto [left, right] = std::ranges::minmax(triangles->corners, {}, &Point::x);
+                const auto [top, bottom] = std::ranges::minmax(triangles->corners, {}, &Point::y);
+                shades.push_back({left.x, top.y, right.x - left.x, bottom.y - top.y});
+            }
+        }
+        constexpr double inset = BOARD_CELL_WIDTH / 2 - 1;
+        IndexList uncovered;
+        for (const BoardIndex at : ALL_CELLS) {
+            int shaded = 0;
+            for (const Point corner :
+                 {Point{-inset, -inset}, {inset, -inset}, {inset, inset}, {-inset, inset}}) {
+                const Point point = game().vek.centerPos(rig().centreOf(at) + corner);
+                shaded +=
+                    std::ranges::any_of(shades, [point](Bounds shade) { return shade.contains(point); });
+            }
+            EXPECT_TRUE(shaded == 0 || shaded == 4) << testing::PrintToString(at) << " is half covered";
+            if (shaded == 0) {
+                uncovered.push_back(at);
+            }
+        }
+        return uncovered;
+    }
+    std::optional<Drawn> drawnAt(Point centre) {
+        const Point wanted = game().vek.centerPos(centre);
+        std::optional<Drawn> found;
+        for (const platform::DrawCommand& command : drawn()) {
+            if (const auto* picture = std::get_if<platform::DrawPicture>(&command.shape)) {
+                const auto& [topLeft, topRight, bottomRight, bottomLeft] = picture->quad;
+                if (length(midpoint(topLeft, bottomRight) - wanted) < 0.01) {
+                    const Point top = topRight - topLeft;
+                    found = Drawn{{length(top), length(bottomLeft - topLeft)},
+                                  std::atan2(top.y, top.x) * 180 / std::numbers::pi};
+                }
+            }
+        }
+        return found;
+    }
+    platform::DrawList drawn() {
+        platform::DrawList list;
+        rig().runtime.draw(list);
+        return list;
     }
     void takeStep() {
         if (step() < 3) {
@@ -118,6 +179,61 @@ TEST_P(FirstGame, KeepsTheClockStoppedForAPlayerWhoStartsAtOnce) {
     waitForNextStep();
     wait(3000);
     EXPECT_EQ(timeLeft(), 260);
+}
+
+TEST_P(FirstGame, EachStepUncoversItsCellsAndPointsAtThem) {
+    struct Step {
+        EngineType scheme;
+        IndexList uncovered;
+        const char* arrow;
+        double turn;
+        // The arrow is centred halfway between these two.
+        std::pair<BoardIndex, BoardIndex> between;
+    };
+    const std::vector<Step> steps{
+        {EngineType::swap,
+         {{1, 3}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}},
+         "TUTORIAL-ARROW-2",
+         0,
+         {{1, 3}, {2, 3}}},
+        {EngineType::swap, {{3, 2}, {3, 3}, {4, 2}, {5, 2}}, "TUTORIAL-ARROW-2", 90, {{3, 2}, {3, 3}}},
+        {EngineType::slider,
+         {{1, 3}, {2, 3}, {3, 2}, {3, 3}, {3, 4}, {3, 5}},
+         "TUTORIAL-ARROW-3",
+         0,
+         {{2, 3}, {2, 3}}},
+        {EngineType::slider,
+         {{4, 1}, {4, 2}, {4, 3}, {4, 4}, {5, 4}, {6, 4}},
+         "TUTORIAL-ARROW-4",
+         -90,
+         {{4, 1}, {4, 4}}},
+    };
+    open(GAME_MODE_ENDLESS);
+    waitForNextStep();
+    for (const Step& expected : steps) {
+        if (expected.scheme != GetParam()) {
+            continue;
+        }
+        SCOPED_TRACE(step());
+        EXPECT_EQ(uncoveredCells(), expected.uncovered);
+        const auto arrow = rig().findFrame(expected.arrow);
+        ASSERT_TRUE(arrow);
+        const auto [one, other] = expected.between;
+        EXPECT_LT(length(*arrow - midpoint(rig().centreOf(one), rig().centreOf(other))), 0.01);
+        ASSERT_TRUE(drawnAt(*arrow));
+        EXPECT_NEAR(drawnAt(*arrow)->turn, expected.turn, 1e-9);
+        takeStep();
+        waitForNextStep();
+    }
+    ASSERT_EQ(step(), 3);
+    const BoardIndex powerUp = board().getPowerupIndexForTutorial().value();
+    EXPECT_EQ(uncoveredCells(), IndexList{powerUp});
+    EXPECT_FALSE(showsFrame("TUTORIAL-ARROW-2") || showsFrame("TUTORIAL-ARROW-3") ||
+                 showsFrame("TUTORIAL-ARROW-4"));
+    const auto hand = drawnAt(rig().centreOf(powerUp) + Point{30, 30});
+    ASSERT_TRUE(hand);
+    EXPECT_NEAR(hand->size.width, 55, 1e-9);
+    EXPECT_NEAR(hand->size.height, 64, 1e-9);
 }
 
 // A phone suspends an app before it may kill it; a crash leaves only the save that followed the deal.
