@@ -56,8 +56,8 @@ void Match3::loadGame(const Json& record) {
     needs_.levelManager.loadLevelData(saved->levelData);
     calcPiecesGroup();
     resetTouch(Deselect::yes);
-    // Before the tutorial has been finished, a game can only have been left in it, and the tutorial is
-    // taught on its own board: the level goes on from a new one, from the first step.
+    // Until the tutorial has been finished every game teaches it, and only on its own board: a continued
+    // game goes on on a new one, from the first step.
     if (needs_.state.flag(StateFlag::showedTutorial)) {
         coreEngine().loadGame(saved->boardData, Animate::yes, FILL_BOARD_TYPE_DEAL);
     } else {
