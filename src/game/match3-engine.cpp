@@ -57,7 +57,7 @@ void Match3::loadGame(const Json& record) {
     calcPiecesGroup();
     resetTouch(Deselect::yes);
     // Until the tutorial has been finished every game teaches it, and only on its own board: a continued
-    // game goes on on a new one, from the first step.
+    // game is dealt that board again and taught from the first step.
     if (needs_.state.flag(StateFlag::showedTutorial)) {
         coreEngine().loadGame(saved->boardData, Animate::yes, FILL_BOARD_TYPE_DEAL);
     } else {
