@@ -23,15 +23,21 @@ std::string gameFile(GameMode slot) {
 
 template <class Table>
 std::optional<Table> loadTable(platform::JsonStore& store, const char* fileName) {
-    if (const auto record = store.load(fileName)) {
+    if (const auto record = store.load(fileName, SAVED_RECORD_LIMITS)) {
         return Table(*record);
     }
     return std::nullopt;
 }
 
-std::optional<Json> readLegacyFile(const fs::path& file) {
+std::optional<Json> readLegacyFile(const fs::path& file, Console& console) {
     const auto text = platform::readFile(file);
-    return text ? readLegacyRecord(*text) : std::nullopt;
+    platform::JsonDropped dropped;
+    auto record = text ? readLegacyRecord(*text, SAVED_RECORD_LIMITS, dropped) : std::nullopt;
+    if (dropped.any()) {
+        console.print("WARNING: " + file.string() + " holds more than a record may; dropped " +
+                      dropped.describe());
+    }
+    return record;
 }
 
 std::optional<fs::path> oldAndroidFolder(const fs::path& documents) {
@@ -72,7 +78,7 @@ void GameData::saveGame(GameMode slot, const Json& pointData, const Json& levelD
 }
 
 std::optional<Json> GameData::loadGame(GameMode slot) {
-    return device_.isAmazonStore() ? cloud_.loadGame(slot) : store_.load(gameFile(slot));
+    return device_.isAmazonStore() ? cloud_.loadGame(slot) : store_.load(gameFile(slot), SAVED_RECORD_LIMITS);
 }
 
 void GameData::saveState(const PlayerState& state) {
@@ -104,7 +110,7 @@ void GameData::saveKelmarFlag() {
 }
 
 std::optional<Json> GameData::loadKelmarFlag() {
-    return store_.load(KELMAR_FILE);
+    return store_.load(KELMAR_FILE, SAVED_RECORD_LIMITS);
 }
 
 void GameData::checkFilesSavedFromDrosk() {
@@ -131,12 +137,12 @@ std::optional<fs::path> GameData::folderToConvert() {
 
 void GameData::convertFolder(const fs::path& oldFolder) {
     for (const char* fileName : {STATE_FILE, CONFIG_FILE, AUDIT_FILE}) {
-        if (const auto record = readLegacyFile(oldFolder / fileName)) {
+        if (const auto record = readLegacyFile(oldFolder / fileName, console_)) {
             store_.save(fileName, *record);
         }
     }
     for (const GameMode slot : {GAME_MODE_ARCADE, GAME_MODE_ENDLESS, GAME_MODE_SCORE_PANIC}) {
-        if (const auto game = readLegacyFile(oldFolder / gameFile(slot))) {
+        if (const auto game = readLegacyFile(oldFolder / gameFile(slot), console_)) {
             saveGame(slot, game->value("pointData", Json()), game->value("levelData", Json()),
                      game->value("boardData", Json()));
         }

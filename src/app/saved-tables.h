@@ -1,11 +1,17 @@
 #pragma once
 
 #include "common/platform-names.h"
+#include "platform/files.h"
 
 #include <memory>
 #include <optional>
 
 namespace quorble {
+
+// What is kept of any saved record when it is read: far more than the game writes, and little enough that a
+// damaged or tampered file costs no more than a moment at the start. Saved games nest five deep.
+constexpr platform::JsonLimits SAVED_RECORD_LIMITS{
+    .depth = 8, .entries = 1024, .textBytes = 4096, .values = 65536};
 
 // A value over one saved JSON record. A loaded record stands as it is: fields that we do not know stay, and
 // those that it lacks are not filled in from the defaults. A field of the wrong type reads as absent.

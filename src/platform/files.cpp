@@ -11,6 +11,7 @@
 #include <fstream>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -91,7 +92,151 @@ bool isTooDeep(std::string_view json) {
     return depth > MAX_JSON_DEPTH;
 }
 
+std::optional<Json> objectOnly(std::optional<Json> value) {
+    if (value && !value->is_object()) {
+        value.reset();
+    }
+    return value;
+}
+
+// Builds a value from the parser's events, as the parser's own builder does, but puts nothing beyond the
+// limits in place: a value to be dropped is counted and then passed over, with all that it holds.
+class BoundedBuilder {
+public:
+    BoundedBuilder(const JsonLimits& limits, JsonDropped& dropped) : limits_(limits), dropped_(dropped) {}
+
+    Json take() { return std::move(root_); }
+
+    // NOLINTBEGIN(readability-identifier-naming): the parser calls these by name.
+    bool null() { return add(Json()); }
+    bool boolean(bool value) { return add(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return add(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return add(Json(value)); }
+    bool number_float(Json::number_float_t value, const std::string& /*text*/) { return add(Json(value)); }
+    bool string(std::string& text) {
+        if (skipped_ == 0 && text.size() > limits_.textBytes) {
+            ++dropped_.texts;
+            return true;
+        }
+        return add(Json(std::move(text)));
+    }
+    // JSON text holds none.
+    static bool binary(Json::binary_t& /*bytes*/) { return true; }
+    bool start_object(std::size_t /*size*/) { return open(Json::object()); }
+    bool start_array(std::size_t /*size*/) { return open(Json::array()); }
+    bool key(std::string& name) {
+        if (skipped_ == 0) {
+            isKeyKept_ = name.size() <= limits_.textBytes;
+            key_ = std::move(name);
+        }
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    static bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                            const nlohmann::detail::exception& /*error*/) {
+        return false;
+    }
+    // NOLINTEND(readability-identifier-naming)
+
+private:
+    bool add(Json value) {
+        if (Json* place = placeOfNext()) {
+            *place = std::move(value);
+        }
+        return true;
+    }
+
+    bool open(Json container) {
+        Json* place = placeOfNext();
+        if (place == nullptr) {
+            ++skipped_;
+            return true;
+        }
+        *place = std::move(container);
+        // Stays put: nothing is added to its parent until it is closed.
+        open_.push_back(place);
+        return true;
+    }
+
+    bool close() {
+        if (skipped_ > 0) {
+            --skipped_;
+        } else {
+            open_.pop_back();
+        }
+        return true;
+    }
+
+    // Null when the next value is dropped, or lies inside one that is.
+    Json* placeOfNext() {
+        if (skipped_ > 0) {
+            return nullptr;
+        }
+        if (open_.empty()) {
+            ++kept_;
+            return &root_;
+        }
+        Json& parent = *open_.back();
+        if (parent.is_object() && !isKeyKept_) {
+            ++dropped_.texts;
+            return nullptr;
+        }
+        if (std::cmp_greater(open_.size(), limits_.depth)) {
+            ++dropped_.nested;
+            return nullptr;
+        }
+        // A repeated name replaces the earlier value, as in the parser's own builder.
+        const bool isRepeated = parent.is_object() && parent.contains(key_);
+        if (!isRepeated && (parent.size() >= limits_.entries || kept_ >= limits_.values)) {
+            ++dropped_.entries;
+            return nullptr;
+        }
+        kept_ += isRepeated ? 0 : 1;
+        return parent.is_array() ? &parent.emplace_back() : &parent[key_];
+    }
+
+    const JsonLimits& limits_;
+    JsonDropped& dropped_;
+    Json root_;
+    std::vector<Json*> open_;
+    // The depth inside a dropped value.
+    std::size_t skipped_ = 0;
+    std::size_t kept_ = 0;
+    std::string key_;
+    bool isKeyKept_ = true;
+};
+
+bool isWithin(const Json& value, const JsonLimits& limits, int depth, std::size_t& values) {
+    ++values;
+    if (depth > limits.depth || values > limits.values) {
+        return false;
+    }
+    if (value.is_string()) {
+        return value.get_ref<const std::string&>().size() <= limits.textBytes;
+    }
+    if (!value.is_structured()) {
+        return true;
+    }
+    if (value.size() > limits.entries) {
+        return false;
+    }
+    for (const auto& [name, member] : value.items()) {
+        if ((value.is_object() && name.size() > limits.textBytes) ||
+            !isWithin(member, limits, depth + 1, values)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+std::string JsonDropped::describe() const {
+    return "entries past the count: " + std::to_string(entries) +
+           ", values nested too deep: " + std::to_string(nested) +
+           ", texts too long: " + std::to_string(texts);
+}
 
 std::optional<std::string> readFile(const fs::path& path) {
     std::error_code error;
@@ -129,6 +274,21 @@ std::optional<Json> decodeJson(std::string_view text) {
     return std::optional<Json>(std::in_place, std::move(value));
 }
 
+std::optional<Json> decodeJson(std::string_view text, const JsonLimits& limits, JsonDropped& dropped) {
+    JsonDropped droppedHere;
+    BoundedBuilder builder(limits, droppedHere);
+    if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+        return std::nullopt;
+    }
+    dropped = droppedHere;
+    return builder.take();
+}
+
+bool isWithin(const Json& value, const JsonLimits& limits) {
+    std::size_t values = 0;
+    return isWithin(value, limits, 0, values);
+}
+
 std::string encodeJson(const Json& value) {
     constexpr int ON_ONE_LINE = -1;
     return value.dump(ON_ONE_LINE, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
@@ -162,13 +322,15 @@ void JsonStore::save(const std::string& fileName, const Json& record) {
 }
 
 std::optional<Json> JsonStore::load(const std::string& fileName) {
-    auto text = unwrittenText(fileName);
-    if (!text) {
-        text = readFile(folder_ / fileName);
-    }
-    auto record = decodeJson(text.value_or(""));
-    if (record && !record->is_object()) {
-        record.reset();
+    return objectOnly(decodeJson(textOf(fileName).value_or("")));
+}
+
+std::optional<Json> JsonStore::load(const std::string& fileName, const JsonLimits& limits) {
+    JsonDropped dropped;
+    auto record = objectOnly(decodeJson(textOf(fileName).value_or(""), limits, dropped));
+    if (record && dropped.any()) {
+        console_.print("WARNING: " + (folder_ / fileName).string() +
+                       " holds more than a record may; dropped " + dropped.describe());
     }
     return record;
 }
@@ -176,6 +338,11 @@ std::optional<Json> JsonStore::load(const std::string& fileName) {
 void JsonStore::flush() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+}
+
+std::optional<std::string> JsonStore::textOf(const std::string& fileName) {
+    auto text = unwrittenText(fileName);
+    return text ? text : readFile(folder_ / fileName);
 }
 
 std::optional<std::string> JsonStore::unwrittenText(const std::string& fileName) {

@@ -24,7 +24,9 @@ bool isLegacy(const std::string& text) {
 }
 
 std::optional<Json> decodeGame(const std::string& text) {
-    auto game = isLegacy(text) ? readLegacyRecord(text) : platform::decodeJson(text);
+    platform::JsonDropped dropped;
+    auto game = isLegacy(text) ? readLegacyRecord(text, SAVED_RECORD_LIMITS, dropped)
+                               : platform::decodeJson(text, SAVED_RECORD_LIMITS, dropped);
     if (!game || !game->is_object()) {
         return std::nullopt;
     }

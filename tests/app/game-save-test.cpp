@@ -2,12 +2,15 @@
 
 #include "support/captured-console.h"
 #include "support/memory-game-store.h"
+#include "support/source-folders.h"
 #include "support/temp-folder.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
+#include <sstream>
 
 namespace quorble {
 namespace {
@@ -18,6 +21,46 @@ using testing::ElementsAre;
 const platform::DeviceFacts ANDROID{.platform = "Android"};
 const platform::DeviceFacts AMAZON{.platform = "Android", .targetAppStore = "amazon"};
 const platform::DeviceFacts IOS{.platform = "iPhone OS"};
+
+std::string repeated(std::string_view part, std::size_t times) {
+    std::string text;
+    for (std::size_t count = 0; count < times; ++count) {
+        text += part;
+    }
+    return text;
+}
+
+// Entries with names of their own, such as "a1 = 1, ".
+std::string named(std::string_view before, std::string_view after, std::size_t times) {
+    std::string text;
+    for (std::size_t count = 0; count < times; ++count) {
+        text.append(before).append(std::to_string(count)).append(after);
+    }
+    return text;
+}
+
+// Stands in for a file of many megabytes: each of its parts is past one of the limits many times over.
+std::string jsonJunk() {
+    const std::string deep = std::string(20'000, '[') + std::string(20'000, ']');
+    return R"({"many": [)" + repeated("1,", 20'000) + R"(1], "deep": )" + deep + R"(, "long": ")" +
+           std::string(20'000, 'x') + R"(", "names": {)" + named(R"("a)", R"(": 1, )", 2'000) + R"("b": 2}})";
+}
+
+std::string legacyJunk() {
+    const std::string deep = std::string(25, '{') + std::string(25, '}');
+    return "{many = {" + repeated("1, ", 20'000) + "1}, deep = {" + repeated(deep + ", ", 1'000) +
+           "1}, long = '" + std::string(20'000, 'x') + "', names = {" + named("a", " = 1, ", 2'000) +
+           "b = 2}}";
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 class GameSave : public testing::Test {
 protected:
@@ -126,6 +169,69 @@ TEST_F(GameSave, OtherPlatformsConvertNothing) {
     writeLegacy("files/state-data.vrd", "{autoHint = true}");
     writeLegacy(documents / "state-data.vrd", "{autoHint = true}");
     start({.model = "iPhone", .platform = "Linux"}, [](GameData& data) { EXPECT_FALSE(data.loadState()); });
+}
+
+TEST_F(GameSave, EveryRecordTheGameWritesIsKeptWhole) {
+    std::vector<std::string> texts;
+    for (const char* kind : {"saved-game", "saved-tables"}) {
+        for (const auto& file : fs::directory_iterator(test::fixtureFolder() / "fuzz" / kind)) {
+            std::ranges::copy(linesOf(platform::readFile(file).value()), std::back_inserter(texts));
+        }
+    }
+    ASSERT_GE(texts.size(), 5);
+    for (const std::string& text : texts) {
+        platform::JsonDropped dropped;
+        EXPECT_EQ(platform::decodeJson(text, SAVED_RECORD_LIMITS, dropped), platform::decodeJson(text))
+            << text;
+        EXPECT_FALSE(dropped.any()) << text;
+    }
+}
+
+TEST_F(GameSave, AHugeFileKeepsWhatTheGameKnowsAndSaysWhatItDropped) {
+    const Json game =
+        platform::decodeJson(
+            platform::readFile(test::fixtureFolder() / "fuzz/saved-game/arcade-with-stones.json").value())
+            .value();
+    const std::string junk = jsonJunk();
+    const std::string state =
+        R"({"autoHint": false, "showedTutorial": true, "showedArcadeDialog": [true, true]})";
+    documents = "documents";
+    root.write(documents / "state-data.vrd", R"({"junk": )" + junk + ", " + state.substr(1));
+    root.write(documents / "config-data.vrd", R"({"musicVolume": 0.25, "junk": )" + junk + "}");
+    const std::string gameText = platform::encodeJson(game);
+    root.write(documents / "0game-data.vrd",
+               gameText.substr(0, gameText.size() - 1) + R"(, "junk": )" + junk + "}");
+    writeLegacy(documents / "1game-data.vrd", "{junk = " + legacyJunk() + ", levelData = {level = 4}}");
+    writeLegacy(documents / "audit-data.vrd", "{levelsPlayed = 9, junk = " + legacyJunk() + "}");
+    start(IOS, [&](GameData& data) {
+        const PlayerState loaded = data.loadState().value();
+        EXPECT_FALSE(loaded.flag(StateFlag::autoHint));
+        EXPECT_TRUE(loaded.flag(StateFlag::showedTutorial));
+        EXPECT_TRUE(loaded.showedArcadeDialog(2));
+        EXPECT_EQ(data.loadConfig().value().musicVolume(), 0.25);
+        EXPECT_EQ(data.loadAudit().value().record().at("levelsPlayed"), 9);
+        Json arcade = data.loadGame(GAME_MODE_ARCADE).value();
+        const Json endless = data.loadGame(GAME_MODE_ENDLESS).value();
+        for (const Json& record : {loaded.record(), arcade, endless}) {
+            EXPECT_TRUE(platform::isWithin(record, SAVED_RECORD_LIMITS));
+        }
+        EXPECT_EQ(endless, R"({"levelData": {"level": 4}})"_json);
+        EXPECT_TRUE(arcade.at("junk").is_object());
+        arcade.erase("junk");
+        EXPECT_EQ(arcade, game);
+    });
+    const std::vector<std::string> lines = linesOf(console.take());
+    for (const char* file :
+         {"audit-data.vrd", "1game-data.vrd", "state-data.vrd", "config-data.vrd", "0game-data.vrd"}) {
+        EXPECT_EQ(std::ranges::count_if(lines,
+                                        [&](const std::string& line) {
+                                            return line.starts_with("WARNING: ") &&
+                                                   line.find(file) != std::string::npos;
+                                        }),
+                  1)
+            << file;
+    }
+    EXPECT_LT(text("audit-data.vrd").size(), 40'000);
 }
 
 } // namespace

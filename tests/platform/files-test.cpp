@@ -51,6 +51,72 @@ TEST_F(JsonStoreTest, LoadsNothingFromWhatIsNoRecord) {
     EXPECT_FALSE(store.load("."));
 }
 
+TEST(BoundedJson, WithinTheLimitsGivesWhatThePlainDecodingGives) {
+    const JsonLimits roomy{.depth = 3, .entries = 4, .textBytes = 5, .values = 14};
+    const std::string texts[] = {
+        "null",
+        R"("12345")",
+        R"({"a": [1, -2, 3], "b": {"c": {"d": 18446744073709551615}}, "e": 1.5e-3, "f": "\u00e9\n"})",
+        R"({"a": 1, "a": [true, false], "b": {}, "c": []})",
+        R"([[[[]]], {"12345": null}])",
+    };
+    for (const std::string& text : texts) {
+        JsonDropped dropped;
+        EXPECT_EQ(decodeJson(text, roomy, dropped), decodeJson(text)) << text;
+        EXPECT_FALSE(dropped.any()) << text;
+    }
+}
+
+TEST(BoundedJson, KeepsTheFirstEntriesAndDropsTheRestWhole) {
+    const JsonLimits small{.depth = 2, .entries = 2, .textBytes = 3, .values = 6};
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    struct Case {
+        std::string text;
+        const char* kept;
+        JsonDropped dropped;
+    };
+    const Case cases[] = {
+        {"[1, [2, [3, [4]]], 5]", "[1, [2, []]]", {.entries = 1, .nested = 2}},
+        {R"({"abcd": 1, "a": {"abcd": [1, 2, 3]}, "b": "abcd", "c": "abc"})",
+         R"({"a": {}, "c": "abc"})",
+         {.texts = 3}},
+        {R"({"a": [1, 2, 3], "b": [4, 5, 6], "c": 7, "a": 8})", R"({"a": 8, "b": [4]})", {.entries = 4}},
+        {R"([[1, 2], [3, 4], [5, 6]])", "[[1, 2], [3]]", {.entries = 2}},
+        {R"({"a": )" + deep + R"(, "b": )" + deep + R"(, "c": true})",
+         R"({"a": [[]], "b": [[]]})",
+         {.entries = 1, .nested = 2}},
+        {R"({"abcd": )" + deep + R"(, "b": true})", R"({"b": true})", {.texts = 1}},
+        {R"("abcd")", "null", {.texts = 1}},
+    };
+    for (const auto& [text, kept, dropped] : cases) {
+        JsonDropped counted;
+        const auto value = decodeJson(text, small, counted);
+        EXPECT_EQ(value, Json::parse(kept)) << text.substr(0, 80);
+        EXPECT_TRUE(isWithin(value.value(), small)) << text.substr(0, 80);
+        EXPECT_EQ(counted.describe(), dropped.describe()) << text.substr(0, 80);
+    }
+    // Whatever is dropped must still be JSON.
+    JsonDropped counted;
+    for (const char* text : {R"([1, 2, 3, 4, x])", R"({"a": [[[[1,]]]]})", R"({"abcd": "\q"})"}) {
+        EXPECT_FALSE(decodeJson(text, small, counted)) << text;
+    }
+    EXPECT_FALSE(counted.any());
+}
+
+TEST_F(JsonStoreTest, BoundedLoadSaysWhatItDropped) {
+    JsonStore store(folder.path(), console);
+    folder.write("state", R"({"a": [1, 2, 3], "b": 1})");
+    const JsonLimits limits{.depth = 4, .entries = 2, .textBytes = 10, .values = 10};
+    EXPECT_EQ(store.load("state", limits), R"({"a": [1, 2], "b": 1})"_json);
+    EXPECT_EQ(printed.str(),
+              "WARNING: " + (folder.path() / "state").string() +
+                  " holds more than a record may; dropped entries past the count: 1, values nested too "
+                  "deep: 0, texts too long: 0\n");
+    store.save("state", {{"b", 2}});
+    EXPECT_EQ(store.load("state", limits), R"({"b": 2})"_json);
+    EXPECT_EQ(printed.str().find("WARNING", 1), std::string::npos);
+}
+
 TEST_F(JsonStoreTest, FailedWriteIsReportedAndLeavesTheEarlierFile) {
     JsonStore store(folder.path(), console);
     store.save("state", {{"level", 1}});

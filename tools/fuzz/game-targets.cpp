@@ -137,6 +137,12 @@ void savedTables(std::string_view bytes) {
         return;
     }
     Run run(bytes, "android-phone", *files);
+    const Game& game = run.game();
+    for (const SavedTable* table :
+         std::initializer_list<const SavedTable*>{&game.state, &game.gameConfig, &game.audit}) {
+        require(isWithin(table->record(), SAVED_RECORD_LIMITS),
+                "what is kept of a table stays within its limits");
+    }
     run.visit("OPTIONS-BUTTON");
     run.game().linkUpAudio.onSoundOptionChanged();
     run.game().appRater.show(run.game().appRater.checkOptions());
@@ -146,7 +152,9 @@ void savedTables(std::string_view bytes) {
 }
 
 void savedGame(std::string_view bytes) {
-    const Json record = platform::decodeJson(bytes).value_or(Json());
+    // As the game reads it.
+    platform::JsonDropped dropped;
+    const Json record = platform::decodeJson(bytes, SAVED_RECORD_LIMITS, dropped).value_or(Json());
     for (const GameMode mode : {GAME_MODE_ARCADE, GAME_MODE_ENDLESS, GAME_MODE_SCORE_PANIC}) {
         if (!readSavedGame(record, mode)) {
             continue;

@@ -82,8 +82,10 @@ std::vector<std::string> linesOf(std::string_view bytes) {
 }
 
 void legacyText(std::string_view bytes) {
-    const auto record = readLegacyRecord(bytes);
+    platform::JsonDropped dropped;
+    const auto record = readLegacyRecord(bytes, SAVED_RECORD_LIMITS, dropped);
     if (record) {
+        require(isWithin(*record, SAVED_RECORD_LIMITS), "what is kept of a record stays within its limits");
         const auto converted = platform::decodeJson(platform::encodeJson(*record));
         require(converted && converted->is_object(), "a converted record can be loaded");
         PlayerState(*record).setShowedArcadeDialog(1);
