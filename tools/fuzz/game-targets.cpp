@@ -137,11 +137,12 @@ void savedTables(std::string_view bytes) {
         return;
     }
     Run run(bytes, "android-phone", *files);
-    const Game& game = run.game();
-    for (const SavedTable* table :
-         std::initializer_list<const SavedTable*>{&game.state, &game.gameConfig, &game.audit}) {
-        require(isWithin(table->record(), SAVED_RECORD_LIMITS),
-                "what is kept of a table stays within its limits");
+    // What the game loaded at its start, before it changed anything.
+    GameData& data = run.game().gameData;
+    for (const auto& record :
+         {data.loadState().value_or(PlayerState()).record(),
+          data.loadConfig().value_or(GameConfig()).record(), data.loadAudit().value_or(Audit()).record()}) {
+        require(isWithin(record, SAVED_RECORD_LIMITS), "what is kept of a table stays within its limits");
     }
     run.visit("OPTIONS-BUTTON");
     run.game().linkUpAudio.onSoundOptionChanged();
