@@ -175,7 +175,10 @@ TEST_F(GameSave, EveryRecordTheGameWritesIsKeptWhole) {
     std::vector<std::string> texts;
     for (const char* kind : {"saved-game", "saved-tables"}) {
         for (const auto& file : fs::directory_iterator(test::fixtureFolder() / "fuzz" / kind)) {
-            std::ranges::copy(linesOf(platform::readFile(file).value()), std::back_inserter(texts));
+            // Those that the game never writes are named so.
+            if (!file.path().stem().string().ends_with("past-the-limits")) {
+                std::ranges::copy(linesOf(platform::readFile(file).value()), std::back_inserter(texts));
+            }
         }
     }
     ASSERT_GE(texts.size(), 5);
