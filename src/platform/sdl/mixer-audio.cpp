@@ -1,5 +1,6 @@
 #include "platform/sdl/mixer-audio.h"
 
+#include "platform/peak-limiter.h"
 #include "platform/sdl/handles.h"
 
 #include <SDL_mixer.h>
@@ -22,20 +23,29 @@ constexpr Millis FADE_STEP = 25;
 } // namespace
 
 // The open sound card. Channels are numbered from 1; the one stream stands in for the channel it plays on.
+//
+// The mixer adds its channels up in floating point, where a sum over full scale is kept whole, and the
+// limiter then brings the loudest moments under the ceiling on the mixer's own thread.
 class Mixer {
 public:
-    Mixer() : audio_(SDL_INIT_AUDIO), isOpen_(audio_.isReady() && openDevice()) {}
+    Mixer() : audio_(SDL_INIT_AUDIO), isOpen_(audio_.isReady() && openDevice()) {
+        if (isOpen_) {
+            Mix_SetPostMix(&Mixer::limit, &limiter_);
+        }
+    }
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
     ~Mixer() {
         if (isOpen_) {
+            Mix_SetPostMix(nullptr, nullptr);
             Mix_CloseAudio();
             Mix_Quit();
         }
     }
 
     bool isOpen() const { return isOpen_; }
+    PeakLimiter& limiter() { return limiter_; }
 
     void play(int channel, Mix_Chunk& chunk, int loops, double loudness) {
         stop(channel);
@@ -78,15 +88,23 @@ public:
     }
 
 private:
+    // Without changes allowed, the mixer works in this format whatever the card takes.
     static bool openDevice() {
         const MutedStandardError muted;
         const int error =
-            Mix_OpenAudioDevice(SAMPLES_PER_SECOND, AUDIO_S16SYS, SPEAKERS, BUFFER_SAMPLES, nullptr, 0);
+            Mix_OpenAudioDevice(SAMPLES_PER_SECOND, AUDIO_F32SYS, SPEAKERS, BUFFER_SAMPLES, nullptr, 0);
         return error == 0 && Mix_AllocateChannels(AUDIO_CHANNELS) == AUDIO_CHANNELS;
+    }
+
+    static void limit(void* limiter, Uint8* stream, int bytes) {
+        auto* samples = reinterpret_cast<float*>(stream);
+        static_cast<PeakLimiter*>(limiter)->process(
+            {samples, static_cast<std::size_t>(bytes) / sizeof(float)});
     }
 
     Subsystem audio_;
     bool isOpen_;
+    PeakLimiter limiter_{{.sampleRate = SAMPLES_PER_SECOND}};
     std::optional<int> streamChannel_;
 };
 
@@ -155,6 +173,10 @@ void MixerAudio::changed(int channel) {
     if (isFading(channel) && !isPaused(channel) && !step.isPending()) {
         step = runtime_.scheduler().startTimer(lifetime_, FADE_STEP, [this, channel] { changed(channel); });
     }
+}
+
+PeakLimiter::Reading MixerAudio::takeLimiterReading() {
+    return mixer_ ? mixer_->limiter().takeReading() : PeakLimiter::Reading{};
 }
 
 void MixerAudio::systemEvent(SystemEvent event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/channel-audio.h"
+#include "platform/peak-limiter.h"
 #include "platform/runtime.h"
 
 #include <array>
@@ -13,10 +14,16 @@ class Mixer;
 
 // Plays through the sound card, and holds all sound while the app is suspended. One stream is heard at a
 // time. Without a sound card it prints one console line and plays on silently.
+//
+// However many sounds pile up, what reaches the card stays under -1 dB from full scale, between the samples
+// too: a limiter turns the loudest moments down, and leaves the rest alone.
 class MixerAudio : public ChannelAudio {
 public:
     MixerAudio(Runtime& runtime, std::filesystem::path resourceFolder, Console& console);
     ~MixerAudio() override;
+
+    // How much and how often the limiter has turned the sound down since the last reading.
+    PeakLimiter::Reading takeLimiterReading();
 
 private:
     struct MixerClip;

@@ -3,11 +3,18 @@
 
 #include "platform/sdl/fixtures.h"
 #include "support/fake-graphics.h"
+#include "support/temp-folder.h"
 
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace quorble::test {
 namespace {
@@ -29,11 +36,15 @@ protected:
 TEST_F(AudioTest, AChannelIsBusyForAsLongAsItsSoundDecodesTo) {
     const MixerAudio soundCard(runtime, sounds, console);
     SilentAudio audio(runtime.scheduler(), sounds, console);
+    int rate = 0;
+    int speakers = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &speakers));
+    const double bytesPerMillisecond = rate / 1000.0 * speakers * SDL_AUDIO_BITSIZE(format) / 8;
     for (const char* file : {"game-over.wav", "game-over.ogg"}) {
-        constexpr double BYTES_PER_MILLISECOND = 44.1 * 4;
         Mix_Chunk* decoded = Mix_LoadWAV((sounds / file).c_str());
         ASSERT_TRUE(decoded);
-        const Millis length = decoded->alen / BYTES_PER_MILLISECOND;
+        const Millis length = decoded->alen / bytesPerMillisecond;
         Mix_FreeChunk(decoded);
 
         audio.play(audio.loadSound(file), {.channel = 2, .loops = 1});
@@ -106,6 +117,32 @@ TEST_F(AudioTest, ASuspensionHoldsAllSoundAndKeepsAPause) {
     runtime.systemEvent(SystemEvent::resume);
     EXPECT_FALSE(Mix_PausedMusic());
     EXPECT_EQ(Mix_Paused(-1), 1);
+}
+
+// What the card is given, written to a file far faster than it plays.
+TEST_F(AudioTest, EverySoundAtOnceOverTheMusicStaysUnderTheCeiling) {
+    const TempFolder folder;
+    const std::filesystem::path recording = folder.path() / "output.raw";
+    std::vector<float> samples;
+    {
+        const ScopedVariable disk("SDL_AUDIODRIVER", "disk");
+        const ScopedVariable file("SDL_DISKAUDIOFILE", recording.c_str());
+        const ScopedVariable fast("SDL_DISKAUDIODELAY", "1");
+        MixerAudio audio(runtime, sounds, console);
+        audio.play(audio.loadStream("track1.mp3"), {.channel = 1});
+        const SoundPtr blast = audio.loadSound("board-blast.wav");
+        while (audio.play(blast, {})) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_GT(audio.takeLimiterReading().largestReductionDb, 12);
+    }
+    std::ifstream in(recording, std::ios::binary);
+    for (float sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+        samples.push_back(std::abs(sample));
+    }
+    ASSERT_GT(samples.size(), 44'100U);
+    EXPECT_GT(*std::ranges::max_element(samples), 0.5);
+    EXPECT_LT(*std::ranges::max_element(samples), std::pow(10, -1.5 / 20) + 1e-6);
 }
 
 TEST_F(AudioTest, WithoutASoundCardItSaysSoOnceAndPlaysOn) {
