@@ -1,11 +1,11 @@
 // The real game in its window, with sound, on a tour of the scenes that are measured. With any argument it
 // leaves after its first picture.
 
+#include "board-player.h"
 #include "main/game.h"
 #include "meters.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/mixer-audio.h"
-#include "platform/sdl/projection.h"
 #include "platform/sdl/window.h"
 #include "prepared-saves.h"
 
@@ -29,7 +29,6 @@ constexpr Millis REST_TIME = 6000;
 constexpr Millis BUSY_TIME = 25'000;
 // Faster than any player.
 constexpr Millis MOVE_INTERVAL = 300;
-constexpr int MOVES_PER_SPECIAL = 6;
 constexpr int TIMED_TOUCHES = 9;
 constexpr Millis TOUCH_INTERVAL = 730;
 constexpr std::chrono::milliseconds TIME_TO_FALL_ASLEEP{100};
@@ -37,7 +36,7 @@ constexpr std::chrono::milliseconds TIME_TO_FALL_ASLEEP{100};
 class Tour {
 public:
     Tour(Game& game, platform::Runtime& runtime, const test::TempFolder& documents)
-        : game_(game), runtime_(runtime) {
+        : game_(game), runtime_(runtime), player_(game, runtime) {
         wait(START_UP_TIME);
         measure("menu", REST_TIME);
         then([this] { game_.showOverlay({.id = "credits"}); }, DIALOG_TIME);
@@ -92,13 +91,13 @@ private:
             finger_ = std::jthread([this, cell] {
                 std::this_thread::sleep_for(TIME_TO_FALL_ASLEEP);
                 touchedAt_ = realTime();
-                send(SDL_FINGERDOWN, cell);
+                player_.send(SDL_FINGERDOWN, cell);
             });
         };
         for (int touch = 0; touch < TIMED_TOUCHES; ++touch) {
             const BoardIndex cell = touch % 2 == 0 ? ALL_CELLS.front() : ALL_CELLS.back();
             then([=] { touchSoon(cell); }, TOUCH_INTERVAL / 2);
-            then([this, cell] { send(SDL_FINGERUP, cell); }, TOUCH_INTERVAL / 2);
+            then([this, cell] { player_.send(SDL_FINGERUP, cell); }, TOUCH_INTERVAL / 2);
         }
     }
 
@@ -106,64 +105,22 @@ private:
         then([this] {
             readsBefore_ = threadFileReads();
             runtime_.scheduler().startTimer(
-                lifetime_, MOVE_INTERVAL, [this] { move(); }, platform::ENDLESS);
+                lifetime_, MOVE_INTERVAL, [this] { player_.move(); }, platform::ENDLESS);
         });
         measure("busy", BUSY_TIME);
         then([this] {
             report("busy.fileReads", static_cast<double>(threadFileReads() - readsBefore_));
-            report("busy.moves", moves_);
+            report("busy.moves", player_.moves());
             report("busy.score", game_.scoreManager.getScore());
         });
     }
 
-    void move() {
-        const LinkUp& board = game_.linkUpEngine->board();
-        if (moves_ % MOVES_PER_SPECIAL == MOVES_PER_SPECIAL - 1 && fireSpecial(board)) {
-            ++moves_;
-            return;
-        }
-        for (const BoardIndex from : ALL_CELLS) {
-            for (const BoardIndex to : {from + STEP_RIGHT, from + STEP_DOWN}) {
-                if (isValidPieceIndex(to) && board.wouldMatch(from, to)) {
-                    send(SDL_FINGERDOWN, from);
-                    send(SDL_FINGERMOTION, to);
-                    send(SDL_FINGERUP, to);
-                    ++moves_;
-                    return;
-                }
-            }
-        }
-    }
-
-    bool fireSpecial(const LinkUp& board) {
-        const SaveBoardData pieces = board.getSaveBoardData();
-        const auto* special = std::ranges::find_if(
-            ALL_CELLS, [&](BoardIndex at) { return isSpecial(pieces[at].value.value_or(EMPTY_VALUE)); });
-        if (special == ALL_CELLS.end()) {
-            return false;
-        }
-        for (const SDL_EventType type : {SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERDOWN, SDL_FINGERUP}) {
-            send(type, *special);
-        }
-        return true;
-    }
-
-    void send(SDL_EventType type, BoardIndex cell) const {
-        const Size screen = runtime_.viewport().screenPixels;
-        const Point pixel = platform::Projection(runtime_.viewport(), screen)
-                                .toOutput(game_.vek.centerPos(game_.geometry.getPiecePos(cell)));
-        SDL_Event event{.tfinger = {.type = type,
-                                    .x = static_cast<float>(pixel.x / screen.width),
-                                    .y = static_cast<float>(pixel.y / screen.height)}};
-        SDL_PushEvent(&event);
-    }
-
     Game& game_;
     platform::Runtime& runtime_;
+    BoardPlayer player_;
     Millis plannedTime_ = 0;
     CpuMeter meter_;
     long readsBefore_ = 0;
-    int moves_ = 0;
     // 0 once the touch has been shown.
     std::atomic<double> touchedAt_ = 0;
     std::jthread finger_;
