@@ -10,8 +10,10 @@ from . import score as scores
 RING_OUT = 5  # seconds rendered past the last bar
 CAVERN_DECAY = 2.4
 LOWEST_HZ = 45
-LOUDNESS = -24  # LUFS; the sounds play on top of it
-CEILING = 0.28
+# In LUFS. The default volume brings it a little under the level of a handheld game in play, as the
+# sounds play on top of it.
+LOUDNESS = -16.8
+CEILING = LOUDNESS + 13  # dB
 LIMITER_BLOCK = 0.01  # seconds
 LIMITER_REACH = 4  # blocks before and after a peak over which the level dips
 
@@ -50,7 +52,7 @@ def _limited(loop):
     """A loop whose level dips smoothly round the few peaks above the ceiling."""
     starts = np.arange(0, len(loop), dsp.samples(LIMITER_BLOCK))
     peaks = np.maximum.reduceat(np.abs(loop).max(axis=1), starts)
-    allowed = np.minimum(1, CEILING / peaks)
+    allowed = np.minimum(1, dsp.gain(CEILING) / peaks)
     reach = range(-LIMITER_REACH, LIMITER_REACH + 1)
     held = np.min([np.roll(allowed, shift) for shift in reach], axis=0)
     eased = np.mean([np.roll(held, shift) for shift in reach[1:-1]], axis=0)

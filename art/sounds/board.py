@@ -101,14 +101,14 @@ def ice_broken():
 
 
 RECIPES = [
-    Recipe(piece_destroy, seconds=0.45, peak_db=-16.5, drive=1.3),
-    Recipe(stone_destroy, seconds=0.55, peak_db=-15.5, drive=1.8),
-    Recipe(piece_drop, seconds=0.13, peak_db=-16.5, echo=0.1, drive=1.2),
-    Recipe(zap, seconds=0.09, peak_db=-19, echo=0.1, drive=1),
-    Recipe(slide, seconds=0.08, peak_db=-17, echo=0.1, drive=1.2),
-    Recipe(select_piece, seconds=0.2, peak_db=-17),
-    Recipe(wrong_move, seconds=0.45, peak_db=-17, echo=0.15),
-    Recipe(locked_piece, seconds=0.27, peak_db=-14, echo=0.15, drive=1.2),
-    Recipe(gem_collected, seconds=0.5, peak_db=-15),
-    Recipe(ice_broken, seconds=0.42, peak_db=-14),
+    Recipe(piece_destroy, seconds=0.45, peak_db=-9.3, drive=1.3),
+    Recipe(stone_destroy, seconds=0.55, peak_db=-8.3, drive=1.8),
+    Recipe(piece_drop, seconds=0.13, peak_db=-9.3, echo=0.1, drive=1.2),
+    Recipe(zap, seconds=0.09, peak_db=-11.8, echo=0.1, drive=1),
+    Recipe(slide, seconds=0.08, peak_db=-9.8, echo=0.1, drive=1.2),
+    Recipe(select_piece, seconds=0.2, peak_db=-9.8),
+    Recipe(wrong_move, seconds=0.45, peak_db=-9.8, echo=0.15),
+    Recipe(locked_piece, seconds=0.27, peak_db=-6.8, echo=0.15, drive=1.2),
+    Recipe(gem_collected, seconds=0.5, peak_db=-7.8),
+    Recipe(ice_broken, seconds=0.42, peak_db=-6.8),
 ]

@@ -90,12 +90,12 @@ def tobrik_intro():
 
 
 RECIPES = [
-    Recipe(hit_button, seconds=0.18, peak_db=-14, echo=0.15),
-    Recipe(countdown_timer_tick, seconds=0.22, peak_db=-12.5, echo=0.15, drive=1.2),
-    Recipe(freeze_timer, seconds=0.85, peak_db=-14, echo=0.4),
-    Recipe(freezing_destroy, seconds=0.7, peak_db=-12),
-    Recipe(timer_rewind, seconds=0.75, peak_db=-14),
-    Recipe(level_start, seconds=1.35, peak_db=-10, echo=0.35),
-    Recipe(game_over, seconds=2.2, peak_db=-10, echo=0.4),
-    Recipe(tobrik_intro, seconds=1.4, peak_db=-11, echo=0.35),
+    Recipe(hit_button, seconds=0.18, peak_db=-6.8, echo=0.15),
+    Recipe(countdown_timer_tick, seconds=0.22, peak_db=-5.3, echo=0.15, drive=1.2),
+    Recipe(freeze_timer, seconds=0.85, peak_db=-6.8, echo=0.4),
+    Recipe(freezing_destroy, seconds=0.7, peak_db=-4.8),
+    Recipe(timer_rewind, seconds=0.75, peak_db=-6.8),
+    Recipe(level_start, seconds=1.35, peak_db=-2.8, echo=0.35),
+    Recipe(game_over, seconds=2.2, peak_db=-2.8, echo=0.4),
+    Recipe(tobrik_intro, seconds=1.4, peak_db=-3.8, echo=0.35),
 ]

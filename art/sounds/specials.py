@@ -113,13 +113,13 @@ def thunder_strike():
 
 
 RECIPES = [
-    Recipe(bomb_explode, seconds=0.9, peak_db=-12, drive=2.5),
-    Recipe(cross_destroy, seconds=0.95, peak_db=-12, drive=1.2),
-    Recipe(blowing_piece, seconds=0.95, peak_db=-12, drive=1),
-    Recipe(multi_destroy, seconds=1.55, peak_db=-11, drive=1),
-    Recipe(shoot_bolt, seconds=0.45, peak_db=-14),
-    Recipe(board_blast, seconds=1.2, peak_db=-10, drive=1.8),
-    Recipe(spin_pieces, seconds=0.95, peak_db=-13),
-    Recipe(special_piece_appear, seconds=0.65, peak_db=-14),
-    Recipe(thunder_strike, seconds=1.1, peak_db=-11, drive=1.5),
+    Recipe(bomb_explode, seconds=0.9, peak_db=-4.8, drive=2.5),
+    Recipe(cross_destroy, seconds=0.95, peak_db=-4.8, drive=1.2),
+    Recipe(blowing_piece, seconds=0.95, peak_db=-4.8, drive=1),
+    Recipe(multi_destroy, seconds=1.55, peak_db=-3.8, drive=1),
+    Recipe(shoot_bolt, seconds=0.45, peak_db=-6.8),
+    Recipe(board_blast, seconds=1.2, peak_db=-2.8, drive=1.8),
+    Recipe(spin_pieces, seconds=0.95, peak_db=-5.8),
+    Recipe(special_piece_appear, seconds=0.65, peak_db=-6.8),
+    Recipe(thunder_strike, seconds=1.1, peak_db=-3.8, drive=1.5),
 ]

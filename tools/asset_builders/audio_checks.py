@@ -4,26 +4,30 @@ import pathlib
 
 import numpy as np
 
-from sounds import dsp
+from sounds import dsp, specials
 
 from . import audio_files
 
-HIGHEST_PEAK_DB = -1
+HIGHEST_PEAK_DB = -1  # true peak, between the samples too
+OVERSAMPLING = 4
 ONSET_DB = -30  # from its own peak: where a sound counts as begun
 LATEST_ONSET_MS = 5
 END_SECONDS = 0.002
-LOUDEST_END_DB = -60
+LOUDEST_END_DB = -53
 SHORTEST_TRACK_SECONDS = 60
-LOUDNESS_SPREAD_DB = 2
+LOUDNESS_SPREAD_DB = 1
 SEAM_BLOCK_SECONDS = 0.005
 SEAM_BLOCKS = 20  # looked at on each side of the loop point
 DEEPEST_DIP_DB = -12
-LARGEST_JUMP_DB = -45
+LARGEST_JUMP_DB = -38
 LARGEST_TOTAL_BYTES = 15_000_000
 
-# The mixer adds its channels up, so these must fit on top of the music's highest peak.
+# The game's output is limited, so sounds may pile up over the music; its level is what matters.
 DEFAULT_VOLUME = 0.8
-PILE_UPS = {"piece-destroy": 5, "bomb-explode": 3}
+HANDHELD_LOUDNESS = -18  # LUFS, in play
+LOUDNESS_TOLERANCE = 1
+# Heard in every move, so quieter than the music and than any sound of a special piece.
+MOST_HEARD = ("piece-drop", "zap", "slide", "piece-destroy")
 
 
 def check(folder: pathlib.Path, sound_names: list[str], track_lengths: dict[str, int]) -> None:
@@ -33,7 +37,7 @@ def check(folder: pathlib.Path, sound_names: list[str], track_lengths: dict[str,
     rules = [
         *_sound_rules(sounds),
         *_track_rules(tracks, track_lengths),
-        *_headroom_rules(sounds, tracks),
+        *_balance_rules(sounds, tracks),
         *_size_rules(folder),
     ]
     faults = [fault for holds, fault in rules if not holds]
@@ -48,10 +52,10 @@ def _decoded(folder, names, suffixes):
 
 def _sound_rules(sounds):
     """Like the other rule generators, prints its figures and yields (holds, fault) pairs."""
-    _print_row("sound", "seconds", "peak dB", "LUFS", "onset ms", "end dB")
+    _print_row("sound", "seconds", "peak dBTP", "LUFS", "onset ms", "end dB")
     for path, sound in sounds.items():
-        peak = dsp.decibels(dsp.peak(sound))
-        onset = 1000 * np.argmax(np.abs(sound).max(axis=1) > dsp.gain(peak + ONSET_DB)) / dsp.RATE
+        peak = _true_peak(sound)
+        onset = 1000 * np.argmax(np.abs(sound).max(axis=1) > dsp.peak(sound) * dsp.gain(ONSET_DB)) / dsp.RATE
         end = dsp.decibels(dsp.peak(sound[-dsp.samples(END_SECONDS) :]))
         if path.suffix == ".wav":
             _print_row(path.name, len(sound) / dsp.RATE, peak, dsp.loudness(sound), onset, end)
@@ -61,10 +65,10 @@ def _sound_rules(sounds):
 
 
 def _track_rules(tracks, lengths):
-    _print_row("track", "seconds", "peak dB", "LUFS", "dip dB", "jump dB")
+    _print_row("track", "seconds", "peak dBTP", "LUFS", "dip dB", "jump dB")
     levels = []
     for path, loop in tracks.items():
-        seconds, peak = len(loop) / dsp.RATE, dsp.decibels(dsp.peak(loop))
+        seconds, peak = len(loop) / dsp.RATE, _true_peak(loop)
         dip, jump = _seam(loop)
         levels.append(dsp.loudness(loop))
         _print_row(path.name, seconds, peak, levels[-1], dip, jump)
@@ -74,6 +78,9 @@ def _track_rules(tracks, lengths):
         yield dip >= DEEPEST_DIP_DB, f"{path.name} has a gap at its loop point"
         yield jump <= LARGEST_JUMP_DB, f"{path.name} jumps at its loop point"
     yield np.ptp(levels) <= LOUDNESS_SPREAD_DB, "the tracks are not equally loud"
+    played = np.mean(levels) + dsp.decibels(DEFAULT_VOLUME)
+    print(f"the music at the default volume: {played:.2f} LUFS")
+    yield abs(played - HANDHELD_LOUDNESS) <= LOUDNESS_TOLERANCE, "the music is not at a handheld level"
 
 
 def _seam(loop):
@@ -89,13 +96,19 @@ def _seam(loop):
     return dip, dsp.decibels(dsp.peak(loop[0] - (2 * loop[-1] - loop[-2])))
 
 
-def _headroom_rules(sounds, tracks):
-    music_peak = max(map(dsp.peak, tracks.values()))
-    for name, count in PILE_UPS.items():
-        sound_peak = max(dsp.peak(sound) for path, sound in sounds.items() if path.stem == name)
-        total = DEFAULT_VOLUME * (count * sound_peak + music_peak)
-        print(f"{count} x {name} over the music: {total:.2f} of full scale")
-        yield total <= 1, f"{count} x {name} clips over the music"
+def _balance_rules(sounds, tracks):
+    levels = {path.stem: dsp.loudness(sound) for path, sound in sounds.items() if path.suffix == ".wav"}
+    quietest_special = min(levels[recipe.name] for recipe in specials.RECIPES)
+    quietest_track = min(map(dsp.loudness, tracks.values()))
+    for name in MOST_HEARD:
+        yield levels[name] < min(quietest_special, quietest_track), f"{name} is heard most, but is too loud"
+
+
+def _true_peak(signal):
+    """The highest peak in dB from full scale, also between the samples, taking the signal as a loop."""
+    spectrum = np.fft.rfft(signal, axis=0)
+    finer = np.fft.irfft(spectrum, OVERSAMPLING * len(signal), axis=0) * OVERSAMPLING
+    return dsp.decibels(max(dsp.peak(finer), dsp.peak(signal)))
 
 
 def _size_rules(folder):
