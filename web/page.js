@@ -113,8 +113,18 @@
         return Module.SDL2 && Module.SDL2.audioContext;
     }
 
+    // Where the browser lets a page turn the screen (in full screen, mostly), the game stays in landscape.
+    let triedLock = false;
+    function lockLandscape() {
+        if (!triedLock && screen.orientation && screen.orientation.lock) {
+            triedLock = true;
+            screen.orientation.lock("landscape").catch(() => {});
+        }
+    }
+
     // Browsers hold sound until the player touches the page.
     function resumeAudio() {
+        lockLandscape();
         const context = audioContext();
         if (context && context.state !== "running") {
             context.resume().catch(() => {});
