@@ -10,6 +10,7 @@
     const documentsFolder = "/documents";
     // Requests in flight at once.
     const parallelFetches = 6;
+    const fetchAttempts = 4;
     // After the menu has come, in milliseconds.
     const restDelay = 1000;
 
@@ -63,12 +64,26 @@
             (path.startsWith("assets/audio/") && !/\/track[0-9]+\./.test(path));
     }
 
-    async function fetchInto(path) {
-        const response = await fetch(path);
-        if (!response.ok) {
-            throw new Error(`${path}: ${response.status}`);
+    // A phone's connection may drop for a moment, so each file has a few tries.
+    async function fetchBytes(path) {
+        for (let attempt = 1; ; attempt++) {
+            try {
+                const response = await fetch(path);
+                if (!response.ok) {
+                    throw new Error(`${path}: ${response.status}`);
+                }
+                return new Uint8Array(await response.arrayBuffer());
+            } catch (error) {
+                if (attempt === fetchAttempts) {
+                    throw error;
+                }
+                await new Promise((resolve) => setTimeout(resolve, 500 * attempt));
+            }
         }
-        const bytes = new Uint8Array(await response.arrayBuffer());
+    }
+
+    async function fetchInto(path) {
+        const bytes = await fetchBytes(path);
         const file = "/" + path;
         Module.FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
         Module.FS.writeFile(file, bytes);
@@ -135,9 +150,12 @@
     }
 
     // A history entry of our own, so that the browser's back button is the game's back key.
+    // A reload finds it there already.
     function keepHistoryEntry() {
-        history.replaceState({ quorble: "left" }, "");
-        history.pushState({ quorble: "playing" }, "");
+        if (!history.state || history.state.quorble !== "playing") {
+            history.replaceState({ quorble: "left" }, "");
+            history.pushState({ quorble: "playing" }, "");
+        }
         window.addEventListener("popstate", () => {
             history.pushState({ quorble: "playing" }, "");
             if (page.started) {
