@@ -7,7 +7,8 @@
 
 (() => {
     const game = document.documentElement.dataset.game;
-    const documentsFolder = "/documents";
+    // Each game has a folder, and so a database, of its own.
+    const documentsFolder = `/documents/quorble-${game}`;
     // Requests in flight at once.
     const parallelFetches = 6;
     const fetchAttempts = 4;
@@ -169,6 +170,7 @@
     }
 
     const page = {
+        documentsFolder,
         started: false,
         // 1 once the menu's files are in, 2 once all are.
         fetched: 0,
@@ -209,7 +211,7 @@
     async function start() {
         const suffix = Module.UTF8ToString(Module._quorble_image_suffix());
         const files = chooseFiles(await manifest, suffix);
-        Module.FS.mkdir(documentsFolder);
+        Module.FS.mkdirTree(documentsFolder);
         Module.FS.mount(Module.IDBFS, {}, documentsFolder);
         await Promise.all([
             syncFiles(true).catch((error) => console.warn("WARNING: cannot load the saved games:", error)),

@@ -128,7 +128,7 @@ DeviceFacts Page::device(DeviceFacts profile) {
 }
 
 std::string Page::documentsFolder() {
-    return "/documents";
+    return emscripten_run_script_string("Module.quorblePage.documentsFolder");
 }
 
 void Page::keepSavedFiles() {
