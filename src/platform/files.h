@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // Whatever goes wrong, and whenever the process dies, the file holds either its earlier bytes or all the new
 // ones. On failure `error` gives the reason.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+
+// Runs after each file that a store has written, on the thread that wrote it. Where the disk does not last by
+// itself, this is what keeps the files. One for the whole program; set it before any store writes.
+void setAfterWrite(std::function<void()> listener);
 
 // Nothing for malformed or absurdly deep JSON. Never throws.
 std::optional<Json> decodeJson(std::string_view text);
@@ -60,7 +65,8 @@ bool isWithin(const Json& value, const JsonLimits& limits);
 
 // Keeps records as JSON files in one folder, which it makes when needed. A file is replaced atomically, so
 // a write that fails or is cut off leaves the earlier file whole; a failure prints an "ERROR:" line. The
-// disk is written from a thread of the store's own, so saving never stalls a frame.
+// disk is written from a thread of the store's own, so saving never stalls a frame; a build for one thread
+// writes at once.
 class JsonStore {
 public:
     JsonStore(std::filesystem::path folder, Console& console);
@@ -93,8 +99,8 @@ private:
     // In order of saving, with only the latest text of each file.
     std::deque<File> waiting_;
     std::optional<File> writing_;
-    // Last, so that it ends before all that it uses.
-    std::jthread writer_;
+    // Last, so that it ends before all that it uses. Built for one thread, the store writes at once instead.
+    [[maybe_unused]] std::jthread writer_;
 };
 
 } // namespace platform
