@@ -108,11 +108,14 @@ void LinkUp::destroyCell(BoardIndex index, Layer layer, Burst burst) {
         effectGenerator_.createPieceDestroyEffect(cell.piece->getPosition(), group, frame, PIECE_SCALE);
     }
     const bool wasSwapping = cell.isSwapping;
+    auto held = std::exchange(cell.belowMatched, std::nullopt);
     cell.reset();
     if (wasSwapping) {
         delegate_->swapInterrupted(index);
     }
     pieceDestroyed(destroyed);
+    // The piece that it waited for may have been destroyed with the cell, and is not coming.
+    setOffWhatStands(std::move(held));
 }
 
 void LinkUp::pieceDestroyed(PieceValue value) {
@@ -143,8 +146,11 @@ bool LinkUp::dropPieceInto(LinkUpCell& gap, Millis delay) {
     for (BoardIndex above = gap.index + STEP_UP; above.row >= 0; above = above + STEP_UP) {
         if (board_[above].isReady()) {
             gap.piece = std::move(board_[above].piece);
+            auto held = std::exchange(board_[above].belowMatched, std::nullopt);
             board_[above].reset();
             gap.piece->dropToIndex(gap.index, {DROP_SPEED, delay}, [this, &gap] { pieceDropped(gap); });
+            // It waited for the piece falling onto this one, which will now land elsewhere.
+            setOffWhatStands(std::move(held));
             return true;
         }
     }
@@ -203,19 +209,36 @@ std::optional<MatchedObject> LinkUp::withHeldMatches(const LinkUpCell& cell,
     return match;
 }
 
-// Another landing, an effect or the player may have broken the match up while it waited.
 std::optional<MatchedObject> LinkUp::releaseHeldMatch(LinkUpCell& cell) {
     auto held = std::exchange(cell.belowMatched, std::nullopt);
-    if (!held) {
-        return std::nullopt;
-    }
+    return held ? whatStandsOf(std::move(*held)) : std::nullopt;
+}
+
+// Another landing, an effect or the player may have broken the match up while it waited, and what is left of
+// it may still hold runs.
+std::optional<MatchedObject> LinkUp::whatStandsOf(HeldMatch held) const {
     const auto stillHolds = [this](BoardIndex at, PieceValue value) {
         return board_[at].isReady() && board_[at].value == value;
     };
-    if (std::ranges::equal(held->match.indexList, held->values, stillHolds)) {
-        return std::move(held->match);
+    if (std::ranges::equal(held.match.indexList, held.values, stillHolds)) {
+        return std::move(held.match);
     }
-    return board_[held->match.index].isReady() ? checkMatch(held->match.index) : std::nullopt;
+    std::optional<MatchedObject> left;
+    for (const BoardIndex at : held.match.indexList) {
+        const bool isFound = left && std::ranges::find(left->indexList, at) != left->indexList.end();
+        if (!isFound && board_[at].isReady()) {
+            if (const auto match = checkMatch(at)) {
+                left = mergeMatchedObjects(view(), std::move(left), *match);
+            }
+        }
+    }
+    return left;
+}
+
+void LinkUp::setOffWhatStands(std::optional<HeldMatch> held) {
+    if (held) {
+        setOff(whatStandsOf(std::move(*held)));
+    }
 }
 
 void LinkUp::pieceSpawned(LinkUpCell& cell) {

@@ -210,6 +210,9 @@ private:
     void holdMatchAbove(const LinkUpCell& cell, std::optional<MatchedObject> match);
     std::optional<MatchedObject> withHeldMatches(const LinkUpCell& cell, std::optional<MatchedObject> match);
     std::optional<MatchedObject> releaseHeldMatch(LinkUpCell& cell);
+    std::optional<MatchedObject> whatStandsOf(HeldMatch held) const;
+    // A cell that held a match has been emptied: the match is not to wait any longer.
+    void setOffWhatStands(std::optional<HeldMatch> held);
     void pieceSpawned(LinkUpCell& cell);
     void endRefill();
 

@@ -88,6 +88,30 @@ IndexList BoardRig::holes() const {
     return cellsOf(EMPTY_VALUE);
 }
 
+IndexList BoardRig::standingRuns() const {
+    const auto startsRun = [this](BoardIndex at, BoardIndex step) {
+        const PieceValue value = board.cell(at).value;
+        const auto holds = [&](BoardIndex other) {
+            return isValidPieceIndex(other) && board.cell(other).value == value;
+        };
+        return (isColor(value) || isStone(value)) && holds(at + step) && holds(at + step + step);
+    };
+    IndexList cells;
+    for (const BoardIndex at : ALL_CELLS) {
+        for (const BoardIndex step : {STEP_RIGHT, STEP_DOWN}) {
+            if (!startsRun(at, step)) {
+                continue;
+            }
+            for (const BoardIndex cell : {at, at + step, at + step + step}) {
+                if (std::ranges::find(cells, cell) == cells.end()) {
+                    cells.push_back(cell);
+                }
+            }
+        }
+    }
+    return cells;
+}
+
 IndexList BoardRig::cellsOf(PieceValue value) const {
     return cellsWhere([&](BoardIndex at) { return board.cell(at).value == value; });
 }

@@ -48,6 +48,8 @@ protected:
 
     LinkUpPiece& piece(BoardIndex at) { return *board.cell(at).piece; }
     IndexList holes() const;
+    // The cells of every run of three or more colours or stones of one value, wildcards left out.
+    IndexList standingRuns() const;
     IndexList cellsOf(PieceValue value) const;
     // The visible images of one frame, bottom to top; of every frame when none is named.
     std::vector<const DisplayObject*> shown(std::string_view frame = {}) const;

@@ -71,6 +71,21 @@ TEST_F(Cascade, AHeldMatchThatWasBrokenUpOrResetDestroysNothing) {
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(Cascade, AHeldMatchWhoseAwaitedPieceIsDestroyedOnItsWayGoesOffAtOnce) {
+    // The cross's fire empties (3, 0) at 500 ms, while the piece that the run below it waits for falls in.
+    set({"1", "_", "1", "_......C", "_11"});
+    fire({3, 7});
+    wait(350);
+    board.dropPieces();
+    wait(140);
+    ASSERT_TRUE(board.cell({3, 0}).belowMatched);
+    wait(20);
+    EXPECT_THAT(logged("match"), ElementsAre("500 match 3"));
+    EXPECT_EQ(board.cell({4, 0}).value, EMPTY_VALUE);
+    waitUntil([this] { return board.isIdle() && !scheduler.liveTimers(); });
+    EXPECT_THAT(standingRuns(), IsEmpty());
+}
+
 TEST_F(Cascade, NewSpecialPiecesQueueAndEnterAtTheTopLastFirst) {
     refills = false;
     inTutorial = true;

@@ -1,12 +1,20 @@
 #include "board/board-rig.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 
 namespace quorble {
 namespace {
 
 constexpr int GAMES = 50;
 constexpr int ACTIONS = 60;
+
+// A longer run by hand sets QUORBLE_ROUGH_GAMES, and QUORBLE_ROUGH_FIRST_SEED to share it between processes.
+int fromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::atoi(value) : fallback;
+}
 
 // A hasty player on a board crowded with special pieces, who acts whenever the cells allow it.
 class RandomPlay : public BoardRig, public testing::WithParamInterface<EngineType> {
@@ -19,6 +27,7 @@ protected:
     void startGame(int seed) {
         player = Random(seed);
         random = Random(seed);
+        stonesWanted = 1000;
         mode = static_cast<GameMode>(seed % 3);
         board.enableGenStones(mode == GAME_MODE_ARCADE);
         set({});
@@ -39,9 +48,42 @@ protected:
         } else if (board.isInPlay()) {
             reachTarget();
         }
-        // The slider takes no move on a busy board.
-        wait(player.between(0, isSwapEngine(GetParam()) ? 300 : 900));
+        // The slider takes no move on a busy board, and the swap player sometimes lets a cascade run its
+        // course.
+        if (player.between(1, 100) <= 10) {
+            comeToRest();
+        } else {
+            waitAndWatch(player.between(0, isSwapEngine(GetParam()) ? 300 : 900));
+        }
     }
+
+    void comeToRest() {
+        waitUntil([this] {
+            watch();
+            return board.isBoardReady() && !scheduler.liveTweens() && !scheduler.liveTimers();
+        });
+    }
+
+    void waitAndWatch(Millis time) {
+        for (; time > 0; time -= platform::FRAME_TIME) {
+            wait(std::min(time, platform::FRAME_TIME));
+            watch();
+        }
+    }
+
+    // Whenever nothing is under way, no run may be left standing. A board that is about to be cleared may
+    // keep the runs that a shuffle made.
+    void watch() {
+        if (board.isInPlay() && board.isIdle()) {
+            ++idleMoments;
+            if (const IndexList run = standingRuns(); !run.empty()) {
+                throw std::logic_error("an idle board holds a run at " + testing::PrintToString(run));
+            }
+        }
+    }
+
+    int idleMoments = 0;
+    int firedInCascades = 0;
 
 private:
     BoardIndex anyCell() { return {player.between(0, LAST_ROW), player.between(0, LAST_COL)}; }
@@ -59,9 +101,14 @@ private:
     void fireAny() {
         const IndexList specials =
             cellsWhere([this](BoardIndex at) { return isSpecial(board.cell(at).value); });
-        if (!specials.empty()) {
-            fire(specials[player.between(0, static_cast<int>(specials.size()) - 1)]);
+        if (specials.empty()) {
+            return;
         }
+        const BoardIndex at = specials[player.between(0, static_cast<int>(specials.size()) - 1)];
+        const bool isCascading = !board.isIdle();
+        const bool wasReady = board.cell(at).isReady();
+        fire(at);
+        firedInCascades += isCascading && wasReady && !board.cell(at).isReady() ? 1 : 0;
     }
 
     void swapSome() {
@@ -96,20 +143,26 @@ private:
     Random player{0};
 };
 
-TEST_P(RandomPlay, KeepsTheInvariantsAndComesToRest) {
-    for (int seed = 1; seed <= GAMES; ++seed) {
+TEST_P(RandomPlay, KeepsTheInvariantsLeavesNoRunStandingAndComesToRest) {
+    const int first = fromEnvironment("QUORBLE_ROUGH_FIRST_SEED", 1);
+    const int games = fromEnvironment("QUORBLE_ROUGH_GAMES", GAMES);
+    for (int seed = first; seed < first + games; ++seed) {
         SCOPED_TRACE(seed);
-        ASSERT_NO_THROW({
+        EXPECT_NO_THROW({
             startGame(seed);
             for (int i = 0; i < ACTIONS; ++i) {
                 act();
             }
-            waitUntil([this] {
-                return board.isBoardReady() && !scheduler.liveTweens() && !scheduler.liveTimers();
-            });
+            comeToRest();
         });
         EXPECT_EQ(shown().size(), BOARD_CELLS + board.lockedPieces().size());
         EXPECT_EQ(logged("readyForLevelUp").size(), logged("boardFilled").size());
+    }
+    std::cout << games << " games from seed " << first << ": " << firedInCascades
+              << " special pieces fired during a cascade, " << idleMoments << " idle moments watched\n";
+    // The slider fires only on a board at rest.
+    if (isSwapEngine(GetParam())) {
+        EXPECT_GT(firedInCascades, games);
     }
 }
 
