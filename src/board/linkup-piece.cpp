@@ -3,6 +3,8 @@
 #include "board/linkup-utils.h"
 #include "common/utils.h"
 
+#include <utility>
+
 namespace quorble {
 
 namespace {
@@ -24,42 +26,58 @@ LinkUpPiece::LinkUpPiece(LinkUpUtils& utils, Scheduler& scheduler, Random& rando
       utils_(utils),
       scheduler_(scheduler),
       random_(random),
-      body_(group.add<Group>()) {
-    body_->setScale(PIECE_SCALE);
+      group_(group) {
     if (auto aura = utils_.createSpecialPieceAura(kind)) {
-        body_->insert(std::move(aura));
+        aura_ = group.insert(std::move(aura));
     }
     replacePieceGfx(piecesGroup);
 }
 
 LinkUpPiece::~LinkUpPiece() {
-    if (Group* body = body_.get()) {
-        body->removeSelf();
-    }
+    lockedBadge_.remove();
+    sprite_.remove();
+    aura_.remove();
 }
 
 void LinkUpPiece::replacePieceGfx(int piecesGroup) {
+    const Point position = sprite_ ? sprite_->position : Point{};
+    const bool isVisible = !sprite_ || sprite_->isVisible;
     sprite_.remove();
-    sprite_ = body_->add<Image>(utils_.pieceFrame(kind(), piecesGroup));
+    sprite_ = group_->addAt<Image>(position, utils_.pieceFrame(kind(), piecesGroup));
+    sprite_->setScale(PIECE_SCALE);
+    sprite_->isVisible = isVisible;
     if (lockedBadge_) {
         lockedBadge_->toFront();
     }
 }
 
+void LinkUpPiece::setPosition(Point position) {
+    sprite_->position = position;
+    for (DisplayObject* companion : companions()) {
+        companion->position = position;
+    }
+}
+
+void LinkUpPiece::setVisible(bool isVisible) {
+    sprite_->isVisible = isVisible;
+    for (DisplayObject* companion : companions()) {
+        companion->isVisible = isVisible;
+    }
+}
+
 void LinkUpPiece::snapToCell() {
-    motionTween_.cancel();
-    motion_ = Motion::none;
+    stopMotion();
     deleteFakePiece();
     setPosition(cellCentre(index));
 }
 
 Task LinkUpPiece::growFrom(double scale, Millis time, Millis delay, Callback onGrown) {
-    body_->setScale(scale);
-    return scheduler_.startTween(*body_, {.time = time,
-                                          .delay = delay,
-                                          .xScale = PIECE_SCALE,
-                                          .yScale = PIECE_SCALE,
-                                          .onComplete = std::move(onGrown)});
+    sprite_->setScale(scale);
+    return scheduler_.startTween(*sprite_, {.time = time,
+                                            .delay = delay,
+                                            .xScale = PIECE_SCALE,
+                                            .yScale = PIECE_SCALE,
+                                            .onComplete = std::move(onGrown)});
 }
 
 void LinkUpPiece::moveToIndex(BoardIndex target, Pace pace, Callback onArrival) {
@@ -113,26 +131,42 @@ void LinkUpPiece::resetSlide(Axis axis, bool wasDraggedForward, Callback onArriv
 
 void LinkUpPiece::moveTo(Motion motion, Point target, Pace pace, Callback onArrival) {
     deselect();
-    motionTween_.cancel();
+    stopMotion();
     motion_ = motion;
     motionTween_ =
-        utils::moveToWithSpeed(scheduler_, *body_,
+        utils::moveToWithSpeed(scheduler_, *sprite_,
                                {target, pace.speed, pace.delay,
                                 [this, onArrival = std::move(onArrival)] { movedToTarget(onArrival); }});
+    for (DisplayObject* companion : companions()) {
+        companionTweens_.push_back(
+            utils::moveToWithSpeed(scheduler_, *companion, {target, pace.speed, pace.delay}));
+    }
+}
+
+void LinkUpPiece::stopMotion() {
+    motionTween_.cancel();
+    for (const Task& tween : std::exchange(companionTweens_, {})) {
+        tween.cancel();
+    }
+    motion_ = Motion::none;
 }
 
 void LinkUpPiece::movedToTarget(const Callback& onArrival) {
-    motion_ = Motion::none;
+    // The companions arrive in the same instant, but should not land after a motion that the arrival starts.
+    stopMotion();
+    setPosition(sprite_->position);
     onArrival();
 }
 
 void LinkUpPiece::lock() {
-    lockedBadge_ = utils_.createPieceLockBadge(*body_);
+    lockedBadge_ = utils_.createPieceLockBadge(*group_);
+    lockedBadge_->position = sprite_->position;
+    lockedBadge_->isVisible = sprite_->isVisible;
 }
 
 LinkUpPiece& LinkUpPiece::createFakePiece(int piecesGroup) {
     if (!fakePiece_) {
-        fakePiece_ = utils_.createPiece(*body_->parent(), kind(), piecesGroup);
+        fakePiece_ = utils_.createPiece(*group_, kind(), piecesGroup);
     }
     return *fakePiece_;
 }
@@ -146,22 +180,32 @@ void LinkUpPiece::select() {
 void LinkUpPiece::deselect() {
     if (bouncePieceTransition_.isPending()) {
         bouncePieceTransition_.cancel();
-        body_->setScale(PIECE_SCALE);
+        sprite_->setScale(PIECE_SCALE);
     }
 }
 
 void LinkUpPiece::bouncePiece(Squeeze squeeze) {
     const Squeeze next = squeeze == Squeeze::narrow ? Squeeze::flat : Squeeze::narrow;
     bouncePieceTransition_ =
-        scheduler_.startTween(*body_, {.time = BOUNCE_HALF_TIME,
-                                       .xScale = drawScale(random_, squeeze == Squeeze::narrow),
-                                       .yScale = drawScale(random_, squeeze == Squeeze::flat),
-                                       .easing = Easing::inOutSine,
-                                       .onComplete = [this, next] { bouncePiece(next); }});
+        scheduler_.startTween(*sprite_, {.time = BOUNCE_HALF_TIME,
+                                         .xScale = drawScale(random_, squeeze == Squeeze::narrow),
+                                         .yScale = drawScale(random_, squeeze == Squeeze::flat),
+                                         .easing = Easing::inOutSine,
+                                         .onComplete = [this, next] { bouncePiece(next); }});
 }
 
 Point LinkUpPiece::cellCentre(BoardIndex cell) const {
     return utils_.geometry.getPiecePos(cell);
+}
+
+std::vector<DisplayObject*> LinkUpPiece::companions() const {
+    std::vector<DisplayObject*> found;
+    for (DisplayObject* companion : {aura_.get(), static_cast<DisplayObject*>(lockedBadge_.get())}) {
+        if (companion != nullptr) {
+            found.push_back(companion);
+        }
+    }
+    return found;
 }
 
 } // namespace quorble

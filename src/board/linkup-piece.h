@@ -4,6 +4,7 @@
 #include "platform/display.h"
 
 #include <memory>
+#include <vector>
 
 namespace quorble {
 
@@ -38,12 +39,13 @@ public:
     Motion motion() const { return motion_; }
     const Lifetime& lifetime() const { return lifetime_; }
 
-    Point getPosition() const { return body_->position; }
-    void setPosition(Point position) { body_->position = position; }
+    Point getPosition() const { return sprite_->position; }
+    void setPosition(Point position);
     // Ends its motion, without an arrival, at the centre of its cell.
     void snapToCell();
-    void setVisible(bool isVisible) { body_->isVisible = isVisible; }
+    void setVisible(bool isVisible);
     void setTint(Color tint) { sprite_->fill = tint; }
+    // Draws it anew in another art set, on top of the group. For a piece at rest.
     void replacePieceGfx(int piecesGroup);
     // Shrinks at once, then grows back to its size.
     Task growFrom(double scale, Millis time, Millis delay = 0, Callback onGrown = {});
@@ -73,20 +75,26 @@ private:
     enum class Squeeze { narrow, flat };
 
     void moveTo(Motion motion, Point target, Pace pace, Callback onArrival);
+    void stopMotion();
     void movedToTarget(const Callback& onArrival);
     void bouncePiece(Squeeze squeeze);
     Point cellCentre(BoardIndex cell) const;
+    // What stands where the image stands, and goes where it goes.
+    std::vector<DisplayObject*> companions() const;
 
     LinkUpUtils& utils_;
     Scheduler& scheduler_;
     Random& random_;
-    // Holds the aura, the image and the badge, so that they never part.
-    Handle<Group> body_;
+    // The group of the board, which holds the aura, the image and the badge side by side: only the image is
+    // scaled, grows in and bounces.
+    Handle<Group> group_;
+    Handle<DisplayObject> aura_;
     Handle<Image> sprite_;
     Handle<Image> lockedBadge_;
     std::unique_ptr<LinkUpPiece> fakePiece_;
     Motion motion_ = Motion::none;
     Task motionTween_;
+    std::vector<Task> companionTweens_;
     Task bouncePieceTransition_;
     Lifetime lifetime_;
 };

@@ -198,15 +198,15 @@ TEST_F(Fill, OneSwapHintShowsUnlessHintsAreOff) {
 
 TEST_F(Fill, ASelectedPieceBouncesUntilItIsLetGo) {
     set({"1"});
-    const Group& body = *shown("1-white").front()->parent();
+    const DisplayObject& image = *shown("1-white").front();
     board.cell({0, 0}).select();
     wait(1200);
-    EXPECT_NE(body.yScale, 0.95);
+    EXPECT_NE(image.yScale, 0.95);
     EXPECT_TRUE(board.isBoardReady());
     board.deselectCellAtIndex({0, 0});
     wait(600);
-    EXPECT_DOUBLE_EQ(body.xScale, 0.95);
-    EXPECT_DOUBLE_EQ(body.yScale, 0.95);
+    EXPECT_DOUBLE_EQ(image.xScale, 0.95);
+    EXPECT_DOUBLE_EQ(image.yScale, 0.95);
 }
 
 TEST(PieceFrames, GoByValueArtSetAndColour) {

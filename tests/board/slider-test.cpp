@@ -89,7 +89,48 @@ TEST_F(Slider, ASlideCaughtByALevelUpLeavesTheClearAloneAndAKeptLockStaysOnTop) 
     board.fillBoard(Animate::no, FILL_BOARD_TYPE_DEAL);
     EXPECT_EQ(board.lockedPieces(), (IndexList{{0, 0}}));
     EXPECT_THAT(shown(), SizeIs(65));
-    EXPECT_EQ(shown("1-white").front()->parent()->children().back()->shownFrameName(), "BLOCK");
+    const auto drawnAt = [this](std::string_view frame) {
+        return std::ranges::find(pieces.children(), shown(frame).front(),
+                                 &std::unique_ptr<DisplayObject>::get);
+    };
+    EXPECT_GT(drawnAt("BLOCK"), drawnAt("1-white"));
+}
+
+// Only the image is scaled, grows in and bounces; the lock and the aura stand where it stands.
+TEST_F(Slider, TheLockAndTheAuraStandUnscaledAtTheImageAndGoWithIt) {
+    set({"1", "_", "_", "_", ".......B", "......._", "......._", "......._"});
+    piece({0, 0}).lock();
+    const DisplayObject& lock = *shown("BLOCK").front();
+    const DisplayObject& image = *shown("1-white").front();
+    const DisplayObject& bomb = *shown("bomb").front();
+    const auto aura = std::ranges::find_if(pieces.children(),
+                                           [](const auto& child) { return child->shownFrameName().empty(); });
+    ASSERT_NE(aura, pieces.children().end());
+    const DisplayObject& bombAura = **aura;
+    EXPECT_EQ(lock.parent(), &pieces);
+    EXPECT_EQ((aura + 1)->get(), &bomb);
+
+    board.cell({0, 0}).select();
+    wait(200);
+    EXPECT_NE(image.xScale, PIECE_SCALE);
+    EXPECT_EQ(lock.xScale, 1);
+    board.deselectCellAtIndex({0, 0});
+    board.dropPieces();
+    wait(100);
+    EXPECT_GT(image.position.y, geometry.getPiecePos({0, 0}).y);
+    EXPECT_GT(bomb.position.y, geometry.getPiecePos({4, 7}).y);
+    EXPECT_EQ(lock.position, image.position);
+    EXPECT_EQ(bombAura.position, bomb.position);
+    EXPECT_EQ(bombAura.xScale, 1);
+    wait(250);
+    EXPECT_EQ(lock.position, geometry.getPiecePos({3, 0}));
+    EXPECT_EQ(bombAura.position, geometry.getPiecePos({7, 7}));
+
+    const std::size_t withBoth = pieces.children().size();
+    board.cell({3, 0}).reset();
+    board.cell({7, 7}).reset();
+    EXPECT_THAT(shown("BLOCK"), IsEmpty());
+    EXPECT_THAT(pieces.children(), SizeIs(withBoth - 4));
 }
 
 TEST_F(Slider, ASpecialPieceFiresOnlyOnAReadyBoard) {
