@@ -51,6 +51,27 @@ TEST_P(Controls, TheComboStopsAtThirtyAndMissesCostOneThenFive) {
     EXPECT_EQ(score(), 630);
 }
 
+// In either scheme the wildcard lands between two 2s above it and two 3s below: one match of two colours.
+TEST_P(Controls, EachColourOfAWildcardMatchIsAwardedApartWithItsOwnComboStep) {
+    const Picture twoColours{"", "..2", "..21", "..1W", "..3", "..3"};
+    struct Case {
+        GameMode mode;
+        int comboBefore, score, combo;
+    };
+    for (const Case c : {Case{GAME_MODE_SCORE_PANIC, 0, 30 + 20 + 30 + 40, 2},
+                         {GAME_MODE_SCORE_PANIC, 29, 30 + 600 + 30 + 600, 30},
+                         {GAME_MODE_ENDLESS, 0, 30 + 30, 0}}) {
+        playSaved({.mode = c.mode, .board = twoColours});
+        for (int step = 0; step < c.comboBefore; ++step) {
+            game().comboTracker.trackCombo();
+        }
+        moveAndJudge({{3, 3}, {3, 2}});
+        EXPECT_EQ(score(), c.score) << "mode " << c.mode << ", combo " << c.comboBefore;
+        EXPECT_EQ(combo(), c.combo) << "mode " << c.mode << ", combo " << c.comboBefore;
+        EXPECT_THAT(board().cell({3, 2}).value, testing::AnyOf(EMPTY_VALUE, STONE_GREY_PIECE));
+    }
+}
+
 TEST_P(Controls, AHintComesFiveSecondsAfterAMoveUnlessSwitchedOff) {
     playSaved({.board = ONE_MOVE});
     player().makeMove(MISSING_MOVE);
@@ -175,6 +196,75 @@ TEST_P(Sliding, ARunAlongTheLineIsAwardedForEachOfItsCells) {
     EXPECT_EQ(score(), 3 * 30 + 20 + 40 + 60);
     EXPECT_EQ(game().arcadeManager.getStonesCount(), 2);
     EXPECT_EQ(board().cell({0, 2}).value, STONE_GREY_PIECE);
+}
+
+// The whole line travels the one way that takes the grabbed piece home, however far that is round the edge.
+TEST_P(Sliding, AMissedLineTravelsHomeTheWayThatTakesTheGrabbedPieceThere) {
+    struct Case {
+        CellMove drag;
+        // +1 to the right or down.
+        int direction;
+        int cells;
+    };
+    for (const Case c : {Case{{{6, 1}, {6, 4}}, -1, 3},
+                         {{{6, 3}, {6, 1}}, 1, 2},
+                         {{{1, 6}, {6, 6}}, -1, 5},
+                         {{{5, 6}, {4, 6}}, 1, 1}}) {
+        SCOPED_TRACE(testing::PrintToString(c.drag.from) + " to " + testing::PrintToString(c.drag.to));
+        playSaved({.board = ONE_MOVE});
+        ASSERT_TRUE(player().waitUntilReady());
+        const Axis axis = c.drag.from.row == c.drag.to.row ? Axis::horizontal : Axis::vertical;
+        const auto along = [axis](Point point) { return axis == Axis::horizontal ? point.x : point.y; };
+        const double cell = along(rig().centreOf({1, 1}) - rig().centreOf({0, 0}));
+        player().makeMove(c.drag);
+        const Line line = lineThrough(c.drag.from, axis);
+        std::vector<const LinkUpPiece*> pieces;
+        std::vector<double> last;
+        for (const BoardIndex at : line) {
+            pieces.push_back(board().cell(at).piece.get());
+            last.push_back(along(pieces.back()->getPosition()));
+        }
+        std::vector<double> travelled(LINE_LENGTH, 0);
+        while (board().state() == LINKUP_STATE_SLIDING) {
+            wait(platform::FRAME_TIME);
+            for (int i = 0; i < LINE_LENGTH; ++i) {
+                double step = along(pieces[i]->getPosition()) - last[i];
+                last[i] += step;
+                // A piece that leaves the board at one end comes back in at the other.
+                if (std::abs(step) > cell) {
+                    step -= std::copysign(LINE_LENGTH * cell, step);
+                }
+                EXPECT_GE(step * c.direction, 0) << "piece " << i;
+                travelled[i] += step;
+            }
+        }
+        for (int i = 0; i < LINE_LENGTH; ++i) {
+            EXPECT_NEAR(travelled[i], c.direction * c.cells * cell, 1e-6) << "piece " << i;
+            EXPECT_EQ(pieces[i]->getPosition(), rig().centreOf(line[i]));
+        }
+    }
+}
+
+// However far the finger goes in one move, the board's line turns by one cell, and catches up by one a move.
+TEST_P(Sliding, TheLineTakesOneStepAtMostForEachMoveOfTheFinger) {
+    playSaved({.board = {"", "", "", "", "", "", "12345671"}});
+    ASSERT_TRUE(player().waitUntilReady());
+    const auto row = [this] {
+        std::string values;
+        for (const BoardIndex at : lineThrough({6, 0}, Axis::horizontal)) {
+            values += std::to_string(board().cell(at).value);
+        }
+        return values;
+    };
+    rig().touch(TouchPhase::began, rig().centreOf({6, 1}));
+    rig().touch(TouchPhase::moved, rig().centreOf({6, 4}));
+    EXPECT_EQ(row(), "11234567");
+    EXPECT_EQ(board().cell({6, 2}).piece->getPosition(), rig().centreOf({6, 4}));
+    double further = 0;
+    for (const std::string_view after : {"71123456", "67112345", "67112345"}) {
+        rig().touch(TouchPhase::moved, rig().centreOf({6, 4}) + Point{++further, 0});
+        EXPECT_EQ(row(), after);
+    }
 }
 
 TEST_P(Sliding, AWinningSlideIsResolvedWholeAndNoneStartsOnABusyBoard) {
