@@ -154,9 +154,11 @@ void BoardRig::swapArrived(Swap& pair) {
     }
 }
 
+// A cascade may have made a match beside the cell while its piece was away.
 void BoardRig::sendHome(BoardIndex at) {
     piece(at).swapBack([this, at] {
         board.cell(at).isSwapping = false;
+        board.setOff(board.checkMatch(at));
         board.doubleCheckEngineState();
     });
 }
