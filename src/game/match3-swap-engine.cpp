@@ -136,14 +136,23 @@ void SwapEngine::sendBack(const SwapPair& pair) {
     }
 }
 
-// A cascade may have made a match beside the cells while their pieces were away.
+// A cascade may have made a match beside the cells while their pieces were away, also one through both of
+// them: both are ready before either is looked at, and such a match goes off once.
 void SwapEngine::cameHome(const IndexList& cells) {
-    std::vector<std::optional<MatchedObject>> matches;
-    for (const BoardIndex at : cells) {
-        matches.push_back(coreEngine_.checkMatch(at));
-    }
     for (const BoardIndex at : cells) {
         coreEngine_.cell(at).isSwapping = false;
+    }
+    std::vector<std::optional<MatchedObject>> matches;
+    for (const BoardIndex at : cells) {
+        auto match = coreEngine_.checkMatch(at);
+        const auto holdsCell = [at](const auto& other) {
+            return other && std::ranges::find(other->indexList, at) != other->indexList.end();
+        };
+        if (const auto joined = std::ranges::find_if(matches, holdsCell); match && joined != matches.end()) {
+            *joined = mergeMatchedObjects(coreEngine_.view(), std::move(*joined), *match);
+        } else {
+            matches.push_back(std::move(match));
+        }
     }
     for (const auto& match : matches) {
         coreEngine_.setOff(match);

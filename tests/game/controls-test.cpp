@@ -128,6 +128,17 @@ TEST_P(Swapping, TwoTapsDoNotSwapButASelectionLeftStandingDoes) {
     EXPECT_EQ(score(), 50);
 }
 
+// Two 2s change places while a third falls in beside them: the run, missed on the way out, goes off once
+// they are home.
+TEST_P(Swapping, ARunThatAMissedSwapJoinsGoesOffWhenItsPiecesAreHome) {
+    playSaved({.mode = GAME_MODE_SCORE_PANIC, .board = {"", "", "", "...2", ".22F"}});
+    player().doubleTap({4, 3});
+    wait(520);
+    player().makeMove({{4, 1}, {4, 2}});
+    wait(300);
+    EXPECT_EQ(score(), 10 + 30 + 20);
+}
+
 TEST_P(Swapping, SwapsBegunInTheSameInstantAreJudgedApart) {
     playSaved({.mode = GAME_MODE_ENDLESS, .board = {"..1..2", "11....22"}});
     player().makeMove(MISSING_MOVE);
