@@ -17,6 +17,20 @@ constexpr std::array MODE_NAMES{"arcade", "Zen", "score panic"};
 // Printed by the first launch on Android, which looks for the earlier release's saves.
 constexpr std::string_view NO_OLD_SAVES_LINE = ">>>> no drosk file found!!";
 
+// Three colours or stones of one value in a line, wildcards left out.
+bool holdsRun(const LinkUp& board, bool withStones) {
+    const auto startsRun = [&board, withStones](BoardIndex at, BoardIndex step) {
+        const PieceValue value = board.cell(at).value;
+        const auto holds = [&](BoardIndex other) {
+            return isValidPieceIndex(other) && board.cell(other).value == value;
+        };
+        return (isColor(value) || (withStones && isStone(value))) && holds(at + step) &&
+               holds(at + step + step);
+    };
+    return std::ranges::any_of(
+        ALL_CELLS, [&](BoardIndex at) { return startsRun(at, STEP_RIGHT) || startsRun(at, STEP_DOWN); });
+}
+
 } // namespace
 
 Referee::Referee(const Needs& needs, Millis frameTime)
@@ -25,7 +39,8 @@ Referee::Referee(const Needs& needs, Millis frameTime)
       log_(needs.log),
       tally_(needs.tally),
       playTime_(needs.playTime),
-      frameTime_(frameTime) {}
+      frameTime_(frameTime),
+      mayLeaveStoneRuns_(isSliderEngine(needs.engineType)) {}
 
 void Referee::pass(Millis time) {
     check();
@@ -51,6 +66,10 @@ void Referee::checkBoard() {
     }
     if (rig_.board().state() != state_) {
         noteState(rig_.board().state());
+    }
+    // A board that waits for a move has set off every run.
+    if (rig_.board().isBoardReady() && !game_.levelManager.isGameOver()) {
+        require(!holdsRun(rig_.board(), !mayLeaveStoneRuns_), "a run stands on a board at rest");
     }
 }
 
