@@ -186,7 +186,8 @@ TEST_P(RandomPlay, KeepsTheInvariantsLeavesNoRunStandingAndComesToRest) {
 // during a cascade.
 class Crossfire : public RoughPlay {
 protected:
-    Crossfire() : RoughPlay(EngineType::swap) {}
+    // The owner shuffles a board without moves.
+    Crossfire() : RoughPlay(EngineType::swap) { playsOn = true; }
 
     void playVolley(int seed) {
         Random draw(seed);
