@@ -49,9 +49,10 @@ void Match3::notifyProgress(CheckLevelUp check) {
 }
 
 void Match3::specialPieceAppearedAtIndex(BoardIndex index, PieceValue value) {
+    // A piece above an empty cell is looked at when it lands; one in the bottom row never falls.
     const BoardIndex below = index + STEP_DOWN;
     const bool joinsRuns = value == MULTI_COLOR_PIECE_VALUE || isStone(value);
-    if (joinsRuns && isValidPieceIndex(below) && !board().cell(below).isEmpty()) {
+    if (joinsRuns && (!isValidPieceIndex(below) || !board().cell(below).isEmpty())) {
         after(NEW_PIECE_CHECK_DELAY, [this, index] { checkMatchWhenMultiColorPieceAppeared(index); });
     }
 }

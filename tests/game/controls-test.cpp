@@ -329,6 +329,18 @@ TEST_P(Sliding, ALevelUpPutsTheLineBackAtOnceWithoutAMiss) {
     }
 }
 
+// The stone that a run of three leaves in the bottom row stands on nothing that could fall, and completes a
+// run of stones there.
+TEST_P(Sliding, AStoneLeftInTheBottomRowSetsOffTheRunItCompletes) {
+    playSaved({.progress = 3, .board = {"", "", "", "", "", "", "..1", "aa.11"}});
+    moveAndJudge({{6, 2}, {7, 2}});
+    ASSERT_TRUE(player().waitUntilReady());
+    EXPECT_EQ(game().arcadeManager.getStonesCount(), 3 + 3);
+    for (const BoardIndex at : ALL_CELLS) {
+        EXPECT_NE(board().cell(at).value, STONE_GREY_PIECE) << testing::PrintToString(at);
+    }
+}
+
 TEST_P(Sliding, LockedPiecesAppearAndBlockTheirLines) {
     playSaved({.level = 9, .board = ONE_MOVE});
     ASSERT_TRUE(playUntil([this] { return board().isBoardReady() && !board().lockedPieces().empty(); }));

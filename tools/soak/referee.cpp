@@ -18,14 +18,13 @@ constexpr std::array MODE_NAMES{"arcade", "Zen", "score panic"};
 constexpr std::string_view NO_OLD_SAVES_LINE = ">>>> no drosk file found!!";
 
 // Three colours or stones of one value in a line, wildcards left out.
-bool holdsRun(const LinkUp& board, bool withStones) {
-    const auto startsRun = [&board, withStones](BoardIndex at, BoardIndex step) {
+bool holdsRun(const LinkUp& board) {
+    const auto startsRun = [&board](BoardIndex at, BoardIndex step) {
         const PieceValue value = board.cell(at).value;
         const auto holds = [&](BoardIndex other) {
             return isValidPieceIndex(other) && board.cell(other).value == value;
         };
-        return (isColor(value) || (withStones && isStone(value))) && holds(at + step) &&
-               holds(at + step + step);
+        return (isColor(value) || isStone(value)) && holds(at + step) && holds(at + step + step);
     };
     return std::ranges::any_of(
         ALL_CELLS, [&](BoardIndex at) { return startsRun(at, STEP_RIGHT) || startsRun(at, STEP_DOWN); });
@@ -39,8 +38,7 @@ Referee::Referee(const Needs& needs, Millis frameTime)
       log_(needs.log),
       tally_(needs.tally),
       playTime_(needs.playTime),
-      frameTime_(frameTime),
-      mayLeaveStoneRuns_(isSliderEngine(needs.engineType)) {}
+      frameTime_(frameTime) {}
 
 void Referee::pass(Millis time) {
     check();
@@ -69,7 +67,7 @@ void Referee::checkBoard() {
     }
     // A board that waits for a move has set off every run.
     if (rig_.board().isBoardReady() && !game_.levelManager.isGameOver()) {
-        require(!holdsRun(rig_.board(), !mayLeaveStoneRuns_), "a run stands on a board at rest");
+        require(!holdsRun(rig_.board()), "a run stands on a board at rest");
     }
 }
 

@@ -25,7 +25,6 @@ public:
         std::ostringstream& log;
         Tally& tally;
         PlayTime& playTime;
-        EngineType engineType;
     };
 
     Referee(const Needs& needs, Millis frameTime);
@@ -59,9 +58,6 @@ private:
     Tally& tally_;
     PlayTime& playTime_;
     const Millis frameTime_;
-    // The slider's rules look at a new stone again only when it stands on a piece, and not in the bottom row,
-    // so a run of stones can stay.
-    const bool mayLeaveStoneRuns_;
 
     LinkUpState state_ = LINKUP_STATE_INIT;
     bool wasInTutorial_ = false;

@@ -30,7 +30,7 @@ void playLaunch(const LaunchOptions& options, Dice& dice, RunReport& report) {
     std::ostringstream log;
     Rig rig(options, log);
     const double framesPerSecond = dice.pick({60, 60, 30, 20, 10});
-    Referee referee({rig, log, report.tally, report.playTime, options.engineType}, 1000 / framesPerSecond);
+    Referee referee({rig, log, report.tally, report.playTime}, 1000 / framesPerSecond);
     SoakPlayer player(rig, options.engineType, referee, dice);
     referee.count("launches");
     while (report.playTime.total < RUN_TIME && !rig.runtime.hasExited()) {
