@@ -91,6 +91,10 @@ void LinkUpSlider::shakeLockedPiece(LinkUpCell& cell) {
         // By now the piece may shake for another reason: a multi-destroy piece has marked it.
         if (cell.isShaking() && !cell.isDestroying) {
             cell.unShake();
+            // A run that a landing made beside the shaking piece waited for it to be still.
+            if (!isStateSliding()) {
+                setOff(checkMatch(cell.index));
+            }
             doubleCheckEngineState();
         }
     });

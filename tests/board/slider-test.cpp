@@ -72,6 +72,18 @@ TEST_F(Slider, ALevelUpOrGameOverGoesAheadOnceWhenALockStopsShaking) {
     }
 }
 
+// The landing beside a shaking lock finds two of the three at rest; the third joins them when it is still.
+TEST_F(Slider, ARunThatALandingMakesWithAShakingLockGoesOffWhenItStops) {
+    set({"", "", "..1", "11_"});
+    piece({3, 0}).lock();
+    slider.checkLockPiece({3, 5}, Axis::horizontal, Shake::yes);
+    board.dropPieces();
+    wait(60);
+    EXPECT_THAT(logged("match"), IsEmpty());
+    wait(100);
+    EXPECT_THAT(logged("match"), ElementsAre(testing::HasSubstr("match 3")));
+}
+
 TEST_F(Slider, ASlideCaughtByALevelUpLeavesTheClearAloneAndAKeptLockStaysOnTop) {
     mode = GAME_MODE_ENDLESS;
     set({"1"});
