@@ -11,6 +11,7 @@ import { GamePage, launchBrowser, PHONE, phoneContext, ROOT, sleep, TABLET } fro
 
 const SHOTS = process.env.QUORBLE_SHOTS ?? path.join(ROOT, 'build/web/shots');
 const ARCADE = 0;
+const DIALOG_MS = 700;
 
 // The moves that the first game teaches, by its step: from one cell to another.
 const TAUGHT_MOVES = {
@@ -67,6 +68,20 @@ async function awaitSave(page, wanted, patience = 5000) {
             return saved;
         }
         await sleep(100);
+    }
+}
+
+// Closes the messages that follow, one by one, until the board is in play; gives its state.
+async function closeMessages(page) {
+    for (let closed = 0; ; ++closed) {
+        const state = await page.until((s) => s.overlay || (s.game.ready && s.game.tutorialStep === 0), 'play or a message');
+        if (!state.overlay || closed === 3) {
+            return page.until((s) => !s.overlay && s.game.ready, 'play');
+        }
+        // Once it has opened.
+        await sleep(DIALOG_MS);
+        await page.tap('close-button');
+        await sleep(DIALOG_MS);
     }
 }
 
@@ -130,19 +145,22 @@ for (const game of ['match', 'slider']) {
             assert.equal(state.game.score, scoreBefore);
 
             await phone.doubleTap(special);
-            await phone.tap('close-button');
-            state = await phone.until((s) => s.game.tutorialStep === 0 && !s.overlay && s.game.ready, 'the lessons to end');
+            state = await closeMessages(phone);
+            assert.equal(state.game.tutorialStep, 0);
             assert.ok(state.game.score > scoreBefore, 'the special scores');
         });
 
         step("takes the browser's back and Escape as the back key: pause, and back to play", async () => {
             const url = phone.page.url();
             for (const press of [() => phone.back(), () => phone.page.keyboard.press('Escape')]) {
+                // Each once the dialog has finished opening or closing.
                 await press();
                 await phone.until((s) => s.overlay === 'pause', 'the pause');
+                await sleep(DIALOG_MS);
                 await phone.shot(shot(game, 'phone', 'pause'));
                 await press();
                 await phone.until((s) => s.overlay === null, 'play again');
+                await sleep(DIALOG_MS);
             }
             assert.equal(phone.page.url(), url, 'still on the page');
         });
@@ -161,7 +179,9 @@ for (const game of ['match', 'slider']) {
 
         step('continues a game saved before a reload, with the same board, score and time', async () => {
             await phone.page.keyboard.press('Escape');
-            beforeReload = (await phone.until((s) => s.overlay === 'pause', 'the pause')).game;
+            await phone.until((s) => s.overlay === 'pause', 'the pause');
+            await sleep(DIALOG_MS);
+            beforeReload = (await phone.state()).game;
             await phone.setHidden(true);
             const wanted = { score: beforeReload.score, remainingTime: beforeReload.remainingTime };
             assert.deepEqual(await awaitSave(phone, wanted), wanted, 'saved when hidden');
