@@ -59,6 +59,14 @@ function savedFigures(record) {
     return { score: figure('score'), remainingTime: figure('remainingTime') };
 }
 
+// The audio's state once it has had a moment to start.
+async function audioSoon(page) {
+    for (let tries = 0; tries < 20 && (await page.audioState()) !== 'running'; ++tries) {
+        await sleep(100);
+    }
+    return page.audioState();
+}
+
 // Waits for the saved arcade game to hold these figures, and gives the figures that it holds.
 async function awaitSave(page, wanted, patience = 5000) {
     const deadline = Date.now() + patience;
@@ -112,9 +120,10 @@ for (const game of ['match', 'slider']) {
         });
 
         step('opens the modes with a tap, and the first touch starts the sound', async () => {
+            assert.equal(await phone.audioState(), 'suspended', 'no sound before a touch');
             await phone.tap('PLAY-BUTTON');
             await phone.until((s) => s.overlay === 'gameModes', 'the modes');
-            assert.equal(await phone.audioState(), 'running');
+            assert.equal(await audioSoon(phone), 'running');
         });
 
         step('deals the first game with its tutorial when a mode is tapped', async () => {
@@ -174,7 +183,7 @@ for (const game of ['match', 'slider']) {
             await phone.setHidden(false);
             const shown = await phone.state();
             await phone.until((s) => s.game.remainingTime < shown.game.remainingTime, 'the clock to run', 5000);
-            assert.equal(await phone.audioState(), 'running');
+            assert.equal(await audioSoon(phone), 'running');
         });
 
         step('continues a game saved before a reload, with the same board, score and time', async () => {
