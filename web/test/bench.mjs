@@ -288,7 +288,8 @@ function measureDesktop(program) {
     const output = execFileSync(command[0], command.slice(1), {
         encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, stdio: ['ignore', 'pipe', 'ignore'],
     });
-    const figures = Object.fromEntries(output.trim().split('\n').map((line) => line.split(' ')).map(([k, v]) => [k, Number(v)]));
+    const figures = Object.fromEntries(output.trim().split('\n').map((line) => line.split(' '))
+        .map(([name, value]) => [name, Number(value)]));
     return { busy: { cpu: figures['busy.cpu'], fps: figures['busy.fps'] },
         menu: { cpu: figures['menu.cpu'] }, still: { cpu: figures['still.cpu'] } };
 }
@@ -297,7 +298,8 @@ const percent = (cores) => `${(cores * 100).toFixed(1)}%`;
 
 function rows(web, desktop) {
     const lines = [];
-    const row = (what, result, aim, met) => lines.push([what, result, aim, met === undefined ? '' : met ? 'met' : 'MISSED']);
+    const verdict = (met) => (met === undefined ? '' : met ? 'met' : 'MISSED');
+    const row = (what, result, aim, met) => lines.push([what, result, aim, verdict(met)]);
     for (const screen of web) {
         for (const game of ['match', 'slider']) {
             const { megabytes, seconds } = screen[game];
@@ -319,7 +321,8 @@ function rows(web, desktop) {
         }
     }
     if (desktop) {
-        row('desktop busy play (1280x720)', `${desktop.busy.fps.toFixed(1)} fps, ${percent(desktop.busy.cpu)} of a core`, '');
+        row('desktop busy play (1280x720)',
+            `${desktop.busy.fps.toFixed(1)} fps, ${percent(desktop.busy.cpu)} of a core`, '');
         row('desktop at rest', `menu ${percent(desktop.menu.cpu)}, still board ${percent(desktop.still.cpu)}`, '');
     }
     return lines;
@@ -344,7 +347,8 @@ const lines = rows(web, desktop);
 printTable(lines);
 for (const screen of web) {
     if (screen.errors.length > 0 || screen.audio !== 'running') {
-        console.log(`${screen.screen}: audio ${screen.audio}; errors on the page: ${screen.errors.join('; ') || 'none'}`);
+        const errors = screen.errors.join('; ') || 'none';
+        console.log(`${screen.screen}: audio ${screen.audio}; errors on the page: ${errors}`);
     }
 }
 console.log(`\nCPU is that of the renderer and GPU processes, from /proc; "all" adds the browser's others.`);

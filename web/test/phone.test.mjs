@@ -82,7 +82,8 @@ async function awaitSave(page, wanted, patience = 5000) {
 // Closes the messages that follow, one by one, until the board is in play; gives its state.
 async function closeMessages(page) {
     for (let closed = 0; ; ++closed) {
-        const state = await page.until((s) => s.overlay || (s.game.ready && s.game.tutorialStep === 0), 'play or a message');
+        const isInPlay = (s) => s.game.ready && s.game.tutorialStep === 0;
+        const state = await page.until((s) => s.overlay || isInPlay(s), 'play or a message');
         if (!state.overlay || closed === 3) {
             return page.until((s) => !s.overlay && s.game.ready, 'play');
         }
