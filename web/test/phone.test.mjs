@@ -220,26 +220,35 @@ for (const game of ['match', 'slider']) {
         });
         after(async () => context?.close());
 
-        step('fills the screen and deals the first game', async () => {
+        step('fills the screen, and takes a mouse as well as a finger', async () => {
             tablet = await GamePage.open(context, game);
             await tablet.until((s) => s.scene === 'menu', 'the menu');
             assertFillsTheScreen(await tablet.layout());
             await tablet.shot(shot(game, 'tablet', 'menu'));
-            await tablet.tap('PLAY-BUTTON');
+            await tablet.page.mouse.click(...(await tablet.find('PLAY-BUTTON')));
+            await tablet.until((s) => s.overlay === 'gameModes', 'the modes');
             await tablet.tap('ARCADE-MODE');
             await tablet.until((s) => s.game?.tutorialStep === 1, 'the first lesson');
             await tablet.shot(shot(game, 'tablet', 'tutorial'));
         });
 
-        step('follows a turn of the device', async () => {
+        step('follows a turn of the device, and takes a move on the turned board', async () => {
+            const inLandscape = await tablet.cell(1, 3);
             await tablet.page.setViewportSize({ width: TABLET.height, height: TABLET.width });
             await sleep(500);
             assertFillsTheScreen(await tablet.layout());
+            const [x, y] = await tablet.cell(1, 3);
+            assert.ok(x > 0 && x < TABLET.height && y > 0 && y < TABLET.width, `a cell at ${x}, ${y}`);
             await tablet.shot(shot(game, 'tablet', 'turned'));
+            await tablet.dragCells(...TAUGHT_MOVES[game][1]);
+            await tablet.until((s) => s.game.tutorialStep === 2, 'the second lesson');
+
             await tablet.page.setViewportSize({ width: TABLET.width, height: TABLET.height });
             await sleep(500);
             assertFillsTheScreen(await tablet.layout());
-            assert.ok(await tablet.cell(1, 3), 'the board is still there');
+            const back = await tablet.cell(1, 3);
+            const moved = Math.hypot(back[0] - inLandscape[0], back[1] - inLandscape[1]);
+            assert.ok(moved < 1, `the cell is back in its place: ${back} from ${inLandscape}`);
             assert.deepEqual(tablet.errors, [], 'no error on the page');
         });
     });
