@@ -93,6 +93,36 @@ async function measure(page, time, { action = () => sleep(time), countFrames = f
     };
 }
 
+// A page that only clears its canvas, a new colour each frame: what the browser costs for a frame of this size
+// with nothing drawn.
+const BARE_PAGE = `<!doctype html><meta name="viewport" content="width=device-width, initial-scale=1">
+<style>
+html, body { margin: 0; height: 100%; overflow: hidden }
+canvas { display: block; width: 100vw; height: 100vh }
+</style>
+<canvas></canvas><script>
+const canvas = document.querySelector('canvas');
+canvas.width = innerWidth * devicePixelRatio;
+canvas.height = innerHeight * devicePixelRatio;
+const gl = canvas.getContext('webgl2', { alpha: false, antialias: false });
+let frame = 0;
+const draw = () => {
+    gl.clearColor(++frame % 60 / 60, 0.2, 0.3, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    requestAnimationFrame(draw);
+};
+requestAnimationFrame(draw);
+</script>`;
+
+async function measureBarePage(context) {
+    const page = await context.newPage();
+    await page.setContent(BARE_PAGE);
+    await sleep(2000);
+    const figures = await measure(new GamePage(page, null), REST_MS, { countFrames: true });
+    await page.close();
+    return figures;
+}
+
 // Goes to the game's page with an empty cache, and counts what crosses the network until the menu shows.
 async function loadToMenu(context, game) {
     const page = await context.newPage();
@@ -245,7 +275,7 @@ async function measureScreen(screen) {
     const browser = await launchBrowser();
     try {
         const context = await phoneContext(browser, screen);
-        const figures = { screen: screen.name };
+        const figures = { screen: screen.name, bare: await measureBarePage(context) };
         let page;
         for (const game of ['slider', 'match']) {
             await page?.page.close();
@@ -314,6 +344,7 @@ function rows(web, desktop) {
         row(`${screen.screen} busy play`, `${busy.fps.toFixed(1)} fps, ${split(busy)}, ${busy.moves} moves, ` +
             `${busy.score} points`, isYardstick ? `>= ${AIMS.busyFps} fps` : '',
         isYardstick ? busy.fps >= AIMS.busyFps - 1 : undefined);
+        row(`${screen.screen} a bare page`, `${screen.bare.fps.toFixed(1)} fps, ${split(screen.bare)}`, '');
         for (const [name, rest] of [['the menu', menu], ['a still board', still]]) {
             const share = rest.cpu / busy.cpu;
             row(`${screen.screen} at rest: ${name}`, `${split(rest)}, ${share.toFixed(3)} x busy`,
@@ -337,7 +368,7 @@ function printTable(lines) {
 }
 
 const loadBefore = os.loadavg()[0];
-console.error('Measuring, for about three minutes...');
+console.error('Measuring, for about four minutes...');
 const web = [];
 for (const screen of SCREENS) {
     web.push(await measureScreen(screen));
