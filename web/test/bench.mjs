@@ -248,10 +248,14 @@ async function playBusily(page, time) {
         cells.push(await Promise.all([...Array(8).keys()].map((col) => page.cell(row, col))));
     }
     const end = performance.now() + time;
+    const overlays = new Set();
     let moves = 0;
     while (performance.now() < end) {
         const next = performance.now() + MOVE_INTERVAL_MS;
-        const { board } = (await page.state()).game;
+        const { overlay, game: { board } } = await page.state();
+        if (overlay) {
+            overlays.add(overlay);
+        }
         const specialRow = board.findIndex((line) => line.some(isSpecial));
         if (moves % MOVES_PER_SPECIAL === MOVES_PER_SPECIAL - 1 && specialRow >= 0) {
             await page.doubleTap(cells[specialRow][board[specialRow].findIndex(isSpecial)]);
@@ -268,7 +272,7 @@ async function playBusily(page, time) {
         }
         await sleep(next - performance.now());
     }
-    return { moves, score: (await page.state()).game.score };
+    return { moves, score: (await page.state()).game.score, overlays: [...overlays].join(' ') };
 }
 
 async function measureScreen(screen) {
@@ -341,8 +345,9 @@ function rows(web, desktop) {
         const split = (figures) => `${percent(figures.cpu)} of a core (renderer ${percent(figures.renderer)}, ` +
             `GPU ${percent(figures.gpu)}; all ${percent(figures.allCpu)})`;
         const isYardstick = screen.screen === '1280x720';
+        const dialogs = busy.overlays ? `, under ${busy.overlays}` : '';
         row(`${screen.screen} busy play`, `${busy.fps.toFixed(1)} fps, ${split(busy)}, ${busy.moves} moves, ` +
-            `${busy.score} points`, isYardstick ? `>= ${AIMS.busyFps} fps` : '',
+            `${busy.score} points${dialogs}`, isYardstick ? `>= ${AIMS.busyFps} fps` : '',
         isYardstick ? busy.fps >= AIMS.busyFps - 1 : undefined);
         row(`${screen.screen} a bare page`, `${screen.bare.fps.toFixed(1)} fps, ${split(screen.bare)}`, '');
         for (const [name, rest] of [['the menu', menu], ['a still board', still]]) {
