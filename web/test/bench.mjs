@@ -27,7 +27,8 @@ const SPECIALS = [[0, 0, 101], [1, 6, 104], [3, 2, 110], [5, 7, 111], [6, 1, 103
 const AIMS = { menuMB: 15, menuSeconds: 5, busyFps: 60, restShare: 0.1 };
 const MB = 1024 * 1024;
 const TICKS_PER_SECOND = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
-const isColor = (value) => value >= 1 && value <= 7;
+// Colours and stones make runs.
+const isMatchable = (value) => (value >= 1 && value <= 7) || (value >= 11 && value <= 14);
 const isSpecial = (value) => value >= 101 && value <= 116;
 
 // The browser's processes by kind, with their CPU time so far in seconds: all that descend from this one.
@@ -210,14 +211,14 @@ async function continueArcade(page, game) {
     await page.until((s) => s.game?.ready && !s.overlay, 'the saved game');
 }
 
-// A swap that makes a run of three, from the board's colours.
+// A swap that makes a run of three, from the board's values.
 function matchingSwap(board) {
     const at = (row, col) => (row >= 0 && row < 8 && col >= 0 && col < 8 ? board[row][col] : -1);
     const runs = (cells, row, col) => {
         const value = cells[row][col];
         const count = (dr, dc) => {
             let n = 0;
-            while (isColor(value) && (cells[row + (n + 1) * dr]?.[col + (n + 1) * dc]) === value) {
+            while (isMatchable(value) && (cells[row + (n + 1) * dr]?.[col + (n + 1) * dc]) === value) {
                 ++n;
             }
             return n;
@@ -227,7 +228,7 @@ function matchingSwap(board) {
     for (let row = 0; row < 8; ++row) {
         for (let col = 0; col < 8; ++col) {
             for (const [toRow, toCol] of [[row, col + 1], [row + 1, col]]) {
-                if (!isColor(at(row, col)) || !isColor(at(toRow, toCol))) {
+                if (!isMatchable(at(row, col)) || !isMatchable(at(toRow, toCol))) {
                     continue;
                 }
                 const cells = board.map((line) => [...line]);
