@@ -1,0 +1,393 @@
+// Measures the page in headless Chromium: what it costs to reach the menu, the frame rate and CPU of busy
+// play, and the CPU at rest; beside the desktop build's busy play. Prints each figure with its aim, and fails
+// when one is missed.
+//
+//     QUORBLE_SITE=http://127.0.0.1:PORT/ node bench.mjs DESKTOP_BENCH_PROGRAM
+
+import { execFileSync } from 'node:child_process';
+import { readdirSync, readFileSync } from 'node:fs';
+import os from 'node:os';
+import { GamePage, launchBrowser, phoneContext, siteUrl, sleep } from './browser.mjs';
+
+const SCREENS = [
+    { name: '1280x720', width: 1280, height: 720, scale: 1 },
+    { name: '2532x1170', width: 844, height: 390, scale: 3 },
+];
+// As the desktop build's own benchmark plays.
+const MUSIC_FADE_MS = 6500;
+const DEAL_MS = 9000;
+const REST_MS = 6000;
+const BUSY_MS = 25_000;
+const MOVE_INTERVAL_MS = 300;
+const MOVES_PER_SPECIAL = 6;
+const LONG_LEVEL = 1001;
+const SECONDS_LEFT = 200;
+const SPECIALS = [[0, 0, 101], [1, 6, 104], [3, 2, 110], [5, 7, 111], [6, 1, 103], [7, 4, 112]];
+
+const AIMS = { menuMB: 15, menuSeconds: 5, busyFps: 60, restShare: 0.1 };
+const MB = 1024 * 1024;
+const TICKS_PER_SECOND = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+// Colours and stones make runs.
+const isMatchable = (value) => (value >= 1 && value <= 7) || (value >= 11 && value <= 14);
+const isSpecial = (value) => value >= 101 && value <= 116;
+
+// The browser's processes by kind, with their CPU time so far in seconds: all that descend from this one.
+function browserProcesses() {
+    const rootPid = process.pid;
+    const all = [];
+    for (const entry of readdirSync('/proc')) {
+        if (!/^\d+$/.test(entry)) {
+            continue;
+        }
+        try {
+            const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+            const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+            const type = readFileSync(`/proc/${entry}/cmdline`, 'utf8').match(/--type=([\w-]+)/)?.[1] ?? 'browser';
+            all.push({ pid: Number(entry), ppid: Number(fields[1]), type,
+                cpu: (Number(fields[11]) + Number(fields[12])) / TICKS_PER_SECOND });
+        } catch {
+            // It ended meanwhile.
+        }
+    }
+    const ours = new Set([rootPid]);
+    for (let grew = true; grew;) {
+        grew = false;
+        for (const process of all) {
+            if (!ours.has(process.pid) && ours.has(process.ppid)) {
+                ours.add(process.pid);
+                grew = true;
+            }
+        }
+    }
+    return all.filter((process) => ours.has(process.pid) && process.pid !== rootPid);
+}
+
+function cpuOf(processes) {
+    const sum = (type) => processes.filter((p) => !type || p.type === type).reduce((total, p) => total + p.cpu, 0);
+    return { renderer: sum('renderer'), gpu: sum('gpu-process'), all: sum() };
+}
+
+// CPU in cores while the action runs, or for the time given; with the frames a second when asked.
+async function measure(page, time, { action = () => sleep(time), countFrames = false } = {}) {
+    const frames = () => page.page.evaluate(() => window.benchFrames ?? 0);
+    if (countFrames) {
+        await page.page.evaluate(() => {
+            window.benchFrames = 0;
+            const count = () => {
+                window.benchFrames += 1;
+                requestAnimationFrame(count);
+            };
+            requestAnimationFrame(count);
+        });
+    }
+    const [start, startCpu] = [performance.now(), cpuOf(browserProcesses())];
+    await action();
+    const seconds = (performance.now() - start) / 1000;
+    const cpu = cpuOf(browserProcesses());
+    const cores = (type) => (cpu[type] - startCpu[type]) / seconds;
+    return {
+        cpu: cores('renderer') + cores('gpu'),
+        renderer: cores('renderer'),
+        gpu: cores('gpu'),
+        allCpu: cores('all'),
+        fps: countFrames ? await frames() / seconds : null,
+    };
+}
+
+// A page that only clears its canvas, a new colour each frame: what the browser costs for a frame of this size
+// with nothing drawn.
+const BARE_PAGE = `<!doctype html><meta name="viewport" content="width=device-width, initial-scale=1">
+<style>
+html, body { margin: 0; height: 100%; overflow: hidden }
+canvas { display: block; width: 100vw; height: 100vh }
+</style>
+<canvas></canvas><script>
+const canvas = document.querySelector('canvas');
+canvas.width = innerWidth * devicePixelRatio;
+canvas.height = innerHeight * devicePixelRatio;
+const gl = canvas.getContext('webgl2', { alpha: false, antialias: false });
+let frame = 0;
+const draw = () => {
+    gl.clearColor(++frame % 60 / 60, 0.2, 0.3, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    requestAnimationFrame(draw);
+};
+requestAnimationFrame(draw);
+</script>`;
+
+async function measureBarePage(context) {
+    const page = await context.newPage();
+    await page.setContent(BARE_PAGE);
+    await sleep(2000);
+    const figures = await measure(new GamePage(page, null), REST_MS, { countFrames: true });
+    await page.close();
+    return figures;
+}
+
+// Goes to the game's page with an empty cache, and counts what crosses the network until the menu shows.
+async function loadToMenu(context, game) {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    let bytes = 0;
+    cdp.on('Network.loadingFinished', (event) => {
+        bytes += event.encodedDataLength;
+    });
+    const start = performance.now();
+    await page.goto(`${siteUrl()}${game}.html`, { waitUntil: 'commit' });
+    const gamePage = new GamePage(page, cdp);
+    await gamePage.until((s) => s.scene === 'menu', 'the menu');
+    const seconds = (performance.now() - start) / 1000;
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: false });
+    return { gamePage, seconds, megabytes: bytes / MB };
+}
+
+// The records of a player who has seen the tutorial, and an arcade game saved on a long level.
+function preparedFiles(specials) {
+    const board = {};
+    for (let row = 0; row < 8; ++row) {
+        board[row] = {};
+        for (let col = 0; col < 8; ++col) {
+            // An empty cell is dealt a colour that matches nothing.
+            board[row][col] = { colorValue: 0, value: specials.find(([r, c]) => r === row && c === col)?.[2] ?? 0 };
+        }
+    }
+    return {
+        'kelmar-flag.vrd': { kelmar: true },
+        'state-data.vrd': { showedTutorial: true, autoHint: false, showedArcadeDialog: [true, true, true, true] },
+        '0game-data.vrd': {
+            levelData: { gameOver: false, level: LONG_LEVEL, score: 0, remainingTime: SECONDS_LEFT, mode: 0,
+                arcadeMode: { stones: 0 } },
+            pointData: { levelPoints: 0 },
+            boardData: { board },
+        },
+    };
+}
+
+// Writes files beside those that the game keeps in IndexedDB, from a page of the site that runs no game.
+async function storeFiles(page, files) {
+    await page.goto(siteUrl());
+    const written = await page.evaluate(async (contents) => {
+        const done = (request) => new Promise((resolve, reject) => {
+            request.onsuccess = () => resolve(request.result);
+            request.onerror = () => reject(request.error);
+        });
+        for (const { name } of await indexedDB.databases()) {
+            const db = await done(indexedDB.open(name));
+            for (const storeName of db.objectStoreNames) {
+                const store = db.transaction(storeName).objectStore(storeName);
+                const [keys, values] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
+                const index = keys.findIndex((key, i) => values[i]?.contents && String(key).endsWith('.vrd'));
+                if (index < 0) {
+                    continue;
+                }
+                const folder = String(keys[index]).replace(/\/[^/]*$/, '');
+                const { mode, timestamp } = values[index];
+                const writing = db.transaction(storeName, 'readwrite').objectStore(storeName);
+                for (const [file, json] of Object.entries(contents)) {
+                    const now = timestamp instanceof Date ? new Date() : Date.now();
+                    await done(writing.put({ timestamp: now, mode, contents: new TextEncoder().encode(json) },
+                        `${folder}/${file}`));
+                }
+                db.close();
+                return folder;
+            }
+            db.close();
+        }
+        return null;
+    }, Object.fromEntries(Object.entries(files).map(([name, record]) => [name, JSON.stringify(record)])));
+    if (!written) {
+        throw new Error('the game keeps no saved file in IndexedDB');
+    }
+}
+
+async function continueArcade(page, game) {
+    await page.page.goto(`${siteUrl()}${game}.html`);
+    await page.until((s) => s.scene === 'menu', 'the menu');
+    await page.tap('PLAY-BUTTON');
+    await page.tap('ARCADE-MODE');
+    await page.tap('CONTINUE');
+    await page.until((s) => s.game?.ready && !s.overlay, 'the saved game');
+}
+
+// A swap that makes a run of three, from the board's values.
+function matchingSwap(board) {
+    const at = (row, col) => (row >= 0 && row < 8 && col >= 0 && col < 8 ? board[row][col] : -1);
+    const runs = (cells, row, col) => {
+        const value = cells[row][col];
+        const count = (dr, dc) => {
+            let n = 0;
+            while (isMatchable(value) && (cells[row + (n + 1) * dr]?.[col + (n + 1) * dc]) === value) {
+                ++n;
+            }
+            return n;
+        };
+        return count(0, 1) + count(0, -1) >= 2 || count(1, 0) + count(-1, 0) >= 2;
+    };
+    for (let row = 0; row < 8; ++row) {
+        for (let col = 0; col < 8; ++col) {
+            for (const [toRow, toCol] of [[row, col + 1], [row + 1, col]]) {
+                if (!isMatchable(at(row, col)) || !isMatchable(at(toRow, toCol))) {
+                    continue;
+                }
+                const cells = board.map((line) => [...line]);
+                [cells[row][col], cells[toRow][toCol]] = [cells[toRow][toCol], cells[row][col]];
+                if (runs(cells, row, col) || runs(cells, toRow, toCol)) {
+                    return [[row, col], [toRow, toCol]];
+                }
+            }
+        }
+    }
+    return null;
+}
+
+// A move every few hundred milliseconds, every sixth one setting off a special piece where there is one.
+async function playBusily(page, time) {
+    const cells = [];
+    for (let row = 0; row < 8; ++row) {
+        cells.push(await Promise.all([...Array(8).keys()].map((col) => page.cell(row, col))));
+    }
+    const end = performance.now() + time;
+    const overlays = new Set();
+    let moves = 0;
+    while (performance.now() < end) {
+        const next = performance.now() + MOVE_INTERVAL_MS;
+        const { overlay, game: { board } } = await page.state();
+        if (overlay) {
+            overlays.add(overlay);
+        }
+        const specialRow = board.findIndex((line) => line.some(isSpecial));
+        if (moves % MOVES_PER_SPECIAL === MOVES_PER_SPECIAL - 1 && specialRow >= 0) {
+            await page.doubleTap(cells[specialRow][board[specialRow].findIndex(isSpecial)]);
+            ++moves;
+        } else {
+            const swap = matchingSwap(board);
+            if (swap) {
+                const [from, to] = swap.map(([row, col]) => cells[row][col]);
+                await page.touch('touchStart', from);
+                await page.touch('touchMove', to);
+                await page.touch('touchEnd', to);
+                ++moves;
+            }
+        }
+        await sleep(next - performance.now());
+    }
+    return { moves, score: (await page.state()).game.score, overlays: [...overlays].join(' ') };
+}
+
+async function measureScreen(screen) {
+    const browser = await launchBrowser();
+    try {
+        const context = await phoneContext(browser, screen);
+        const figures = { screen: screen.name, bare: await measureBarePage(context) };
+        let page;
+        for (const game of ['slider', 'match']) {
+            await page?.page.close();
+            const { gamePage, seconds, megabytes } = await loadToMenu(context, game);
+            figures[game] = { seconds, megabytes };
+            page = gamePage;
+        }
+        // Sound starts with a first touch, here on no button.
+        await page.tapAt([2, 2]);
+        await sleep(MUSIC_FADE_MS);
+        figures.menu = await measure(page, REST_MS);
+        figures.audio = await page.audioState();
+
+        await storeFiles(page.page, preparedFiles([]));
+        await continueArcade(page, 'match');
+        await sleep(DEAL_MS);
+        figures.still = await measure(page, REST_MS);
+
+        await storeFiles(page.page, preparedFiles(SPECIALS));
+        await continueArcade(page, 'match');
+        let play;
+        figures.busy = await measure(page, BUSY_MS, {
+            action: async () => {
+                play = await playBusily(page, BUSY_MS);
+            },
+            countFrames: true,
+        });
+        Object.assign(figures.busy, play);
+        figures.errors = page.errors;
+        return figures;
+    } finally {
+        await browser.close();
+    }
+}
+
+function measureDesktop(program) {
+    const command = process.env.DISPLAY || process.env.WAYLAND_DISPLAY
+        ? [program]
+        : ['xvfb-run', '--auto-servernum', '--server-args', '-screen 0 1280x720x24 -noreset', program];
+    const output = execFileSync(command[0], command.slice(1), {
+        encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    const figures = Object.fromEntries(output.trim().split('\n').map((line) => line.split(' '))
+        .map(([name, value]) => [name, Number(value)]));
+    return { busy: { cpu: figures['busy.cpu'], fps: figures['busy.fps'] },
+        menu: { cpu: figures['menu.cpu'] }, still: { cpu: figures['still.cpu'] } };
+}
+
+const percent = (cores) => `${(cores * 100).toFixed(1)}%`;
+
+function rows(web, desktop) {
+    const lines = [];
+    const verdict = (met) => (met === undefined ? '' : met ? 'met' : 'MISSED');
+    const row = (what, result, aim, met) => lines.push([what, result, aim, verdict(met)]);
+    for (const screen of web) {
+        for (const game of ['match', 'slider']) {
+            const { megabytes, seconds } = screen[game];
+            row(`${screen.screen} ${game}: to the menu`, `${megabytes.toFixed(2)} MB in ${seconds.toFixed(2)} s`,
+                `<= ${AIMS.menuMB} MB, <= ${AIMS.menuSeconds} s`,
+                megabytes <= AIMS.menuMB && seconds <= AIMS.menuSeconds);
+        }
+        const { busy, menu, still } = screen;
+        const split = (figures) => `${percent(figures.cpu)} of a core (renderer ${percent(figures.renderer)}, ` +
+            `GPU ${percent(figures.gpu)}; all ${percent(figures.allCpu)})`;
+        const isYardstick = screen.screen === '1280x720';
+        const dialogs = busy.overlays ? `, under ${busy.overlays}` : '';
+        row(`${screen.screen} busy play`, `${busy.fps.toFixed(1)} fps, ${split(busy)}, ${busy.moves} moves, ` +
+            `${busy.score} points${dialogs}`, isYardstick ? `>= ${AIMS.busyFps} fps` : '',
+        isYardstick ? busy.fps >= AIMS.busyFps - 1 : undefined);
+        row(`${screen.screen} a bare page`, `${screen.bare.fps.toFixed(1)} fps, ${split(screen.bare)}`, '');
+        for (const [name, rest] of [['the menu', menu], ['a still board', still]]) {
+            const share = rest.cpu / busy.cpu;
+            row(`${screen.screen} at rest: ${name}`, `${split(rest)}, ${share.toFixed(3)} x busy`,
+                `<= ${AIMS.restShare} x busy`, share <= AIMS.restShare);
+        }
+    }
+    if (desktop) {
+        row('desktop busy play (1280x720)',
+            `${desktop.busy.fps.toFixed(1)} fps, ${percent(desktop.busy.cpu)} of a core`, '');
+        row('desktop at rest', `menu ${percent(desktop.menu.cpu)}, still board ${percent(desktop.still.cpu)}`, '');
+    }
+    return lines;
+}
+
+function printTable(lines) {
+    const all = [['what', 'result', 'aim', ''], ...lines];
+    const widths = all[0].map((_, column) => Math.max(...all.map((line) => line[column].length)));
+    for (const line of all) {
+        console.log(line.map((cell, column) => cell.padEnd(widths[column])).join('  ').trimEnd());
+    }
+}
+
+const loadBefore = os.loadavg()[0];
+console.error('Measuring, for about four minutes...');
+const web = [];
+for (const screen of SCREENS) {
+    web.push(await measureScreen(screen));
+}
+const desktop = process.argv[2] ? measureDesktop(process.argv[2]) : null;
+const lines = rows(web, desktop);
+printTable(lines);
+for (const screen of web) {
+    if (screen.errors.length > 0 || screen.audio !== 'running') {
+        const errors = screen.errors.join('; ') || 'none';
+        console.log(`${screen.screen}: audio ${screen.audio}; errors on the page: ${errors}`);
+    }
+}
+console.log(`\nCPU is that of the renderer and GPU processes, from /proc; "all" adds the browser's others.`);
+console.log(`Load on ${os.cpus().length} cores: ${loadBefore.toFixed(1)} before, ${os.loadavg()[0].toFixed(1)} after.`);
+process.exitCode = lines.some((line) => line[3] === 'MISSED') ? 1 : 0;
