@@ -1,7 +1,15 @@
 # One folder of src/ as one library. It links only the layers below it.
+# Files named after EXCLUDE are left out, and those after EXTRA are added.
 function(quorble_layer name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "EXCLUDE;EXTRA")
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    foreach(excluded IN LISTS layer_EXCLUDE)
+        list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/src/${excluded})
+    endforeach()
+    foreach(extra IN LISTS layer_EXTRA)
+        list(APPEND sources ${PROJECT_SOURCE_DIR}/src/${extra})
+    endforeach()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${layer_UNPARSED_ARGUMENTS})
 endfunction()

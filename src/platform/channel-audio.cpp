@@ -14,6 +14,7 @@ namespace {
 constexpr Millis FOREVER = std::numeric_limits<Millis>::infinity();
 // For a file whose headers do not tell.
 constexpr Millis ASSUMED_LENGTH = 60'000;
+constexpr std::size_t MAX_REMEMBERED_STARTS = 4096;
 
 bool isChannel(int channel) {
     return channel >= 1 && channel <= AUDIO_CHANNELS;
@@ -42,6 +43,12 @@ std::shared_ptr<ChannelAudio::Clip> ChannelAudio::open(const std::filesystem::pa
     return std::make_shared<Clip>();
 }
 
+std::vector<std::string> ChannelAudio::takeStarted() {
+    std::vector<std::string> names(started_.begin(), started_.end());
+    started_.clear();
+    return names;
+}
+
 std::optional<int> ChannelAudio::play(const SoundPtr& sound, PlayOptions options) {
     const auto clip = std::dynamic_pointer_cast<const Clip>(sound);
     const std::optional<int> channel = options.channel ? options.channel : freeChannel();
@@ -52,6 +59,10 @@ std::optional<int> ChannelAudio::play(const SoundPtr& sound, PlayOptions options
                              .startedAt = scheduler_.now(),
                              .end = options.loops < 0 ? FOREVER : clip->length * (options.loops + 1.0),
                              .fade = {.time = options.fadeIn, .from = 0, .to = 1}};
+    if (started_.size() == MAX_REMEMBERED_STARTS) {
+        started_.pop_front();
+    }
+    started_.push_back(clip->name);
     started(*channel, *clip, options.loops);
     return channel;
 }

@@ -5,9 +5,11 @@
 #include "platform/scheduler.h"
 
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -32,6 +34,8 @@ public:
     double loudness(int channel) const;
     // The base name, without extension, of the file that the channel plays.
     std::optional<std::string> playing(int channel) const;
+    // The base names of what was started since the last call. Only the latest few thousand are kept.
+    std::vector<std::string> takeStarted();
 
 protected:
     enum class Loading { whole, streamed };
@@ -89,6 +93,7 @@ private:
     Console& console_;
     std::array<Channel, AUDIO_CHANNELS> channels_;
     int reserved_ = 0;
+    std::deque<std::string> started_;
 };
 
 } // namespace platform

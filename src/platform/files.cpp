@@ -18,6 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::function<void()>& afterWriteListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
 constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{16} * 1024 * 1024;
 constexpr int MAX_JSON_DEPTH = 64;
 constexpr mode_t FILE_MODE = 0666;
@@ -146,6 +151,10 @@ const fs::path& JsonStore::folder() const {
 
 void JsonStore::save(const std::string& fileName, const Json& record) {
     std::string text = encodeJson(record);
+#ifdef QUORBLE_SINGLE_THREADED
+    // Where there is only one thread, a save is written at once.
+    write({fileName, std::move(text)});
+#else
     {
         const std::lock_guard lock(mutex_);
         if (const auto waiting = std::ranges::find(waiting_, fileName, &File::name);
@@ -159,6 +168,7 @@ void JsonStore::save(const std::string& fileName, const Json& record) {
         writer_ = std::jthread([this](const std::stop_token& stop) { writeUntil(stop); });
     }
     changed_.notify_all();
+#endif
 }
 
 std::optional<Json> JsonStore::load(const std::string& fileName) {
@@ -189,7 +199,8 @@ std::optional<std::string> JsonStore::unwrittenText(const std::string& fileName)
     return std::nullopt;
 }
 
-void JsonStore::writeUntil(const std::stop_token& stop) {
+void JsonStore::writeUntil([[maybe_unused]] const std::stop_token& stop) {
+#ifndef QUORBLE_SINGLE_THREADED
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
         const File& file = writing_.emplace(std::move(waiting_.front()));
@@ -200,6 +211,7 @@ void JsonStore::writeUntil(const std::stop_token& stop) {
         writing_.reset();
         changed_.notify_all();
     }
+#endif
 }
 
 void JsonStore::write(const File& file) {
@@ -208,7 +220,15 @@ void JsonStore::write(const File& file) {
     std::string error = folderError.message();
     if (folderError || !replaceFile(folder_ / file.name, file.text, error)) {
         console_.print("ERROR: could not save " + (folder_ / file.name).string() + ": " + error);
+        return;
     }
+    if (const auto& listener = afterWriteListener()) {
+        listener();
+    }
+}
+
+void setAfterWrite(std::function<void()> listener) {
+    afterWriteListener() = std::move(listener);
 }
 
 } // namespace platform

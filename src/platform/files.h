@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // Whatever goes wrong, and whenever the process dies, the file holds either its earlier bytes or all the new
 // ones. On failure `error` gives the reason.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+
+// Runs after each file that a store has written, on the thread that wrote it. Where the disk does not last by
+// itself, this is what keeps the files. One for the whole program; set it before any store writes.
+void setAfterWrite(std::function<void()> listener);
 
 // Nothing for malformed or absurdly deep JSON. Never throws.
 std::optional<Json> decodeJson(std::string_view text);

@@ -1,5 +1,7 @@
 #include "rig/driver.h"
 
+#include "main/state-report.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -7,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace quorble {
 
@@ -67,59 +70,10 @@ private:
     std::istringstream stream_;
 };
 
-Json gameState(const Rig& rig) {
-    const Game& game = rig.game;
-    Json cells;
-    for (const BoardIndex at : ALL_CELLS) {
-        cells[at.row][at.col] = rig.board().cell(at).value;
-    }
-    Json locked = Json::array();
-    for (const BoardIndex at : rig.board().lockedPieces()) {
-        locked.push_back({at.row, at.col});
-    }
-    const Point origin = rig.centreOf({0, 0});
-    return {
-        {"mode", game.levelManager.getGameMode()},
-        {"level", game.levelManager.getCurrentLevelNo()},
-        {"score", game.scoreManager.getScore()},
-        {"combo", game.comboTracker.getComboCount()},
-        {"remainingTime", game.timerManager.getRemainingTime()},
-        {"elapseTime", game.endlessModeManager.getElapseTime()},
-        {"state", rig.board().state()},
-        {"ready", rig.board().isBoardReady()},
-        {"tutorialStep", game.tutorial.shownStep()},
-        {"board", cells},
-        {"locked", locked},
-        {"origin", {origin.x, origin.y}},
-    };
-}
-
 Json state(Rig& rig, Words& words) {
     words.end();
-    const platform::Census census = rig.runtime.census();
-    Json frames = Json::array();
-    for (const platform::VisibleImage& image : census.images) {
-        if (!image.frameName.empty()) {
-            frames.push_back(image.frameName);
-        }
-    }
-    const auto overlay = rig.overlay();
-    const Scheduler& scheduler = rig.runtime.scheduler();
-    return {
-        {"scene", rig.scene()},
-        {"overlay", overlay ? Json(*overlay) : Json()},
-        {"exited", rig.runtime.hasExited()},
-        {"frames", frames},
-        {"texts", census.texts},
-        {"sounds", rig.audio.takeStarted()},
-        {"services", rig.game.clients.takeCalls()},
-        {"urls", std::exchange(rig.system.openedUrls, {})},
-        {"live",
-         {{"objects", census.objects},
-          {"tweens", scheduler.liveTweens()},
-          {"timers", scheduler.liveTimers()}}},
-        {"game", rig.isOnGameScreen() ? gameState(rig) : Json()},
-    };
+    return stateReport(rig.game, rig.runtime,
+                       {rig.audio.takeStarted(), std::exchange(rig.system.openedUrls, {})});
 }
 
 void wait(Rig& rig, Words& words) {

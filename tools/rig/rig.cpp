@@ -1,8 +1,6 @@
 #include "rig/rig.h"
 
-#include "ui/modal-scene.h"
-
-#include <algorithm>
+#include "main/state-report.h"
 
 namespace quorble {
 
@@ -53,19 +51,15 @@ bool Rig::writeScreenshot(const std::filesystem::path& file) {
 }
 
 std::string_view Rig::scene() {
-    return runtime.scenes().currentScene()->name();
+    return sceneName(runtime);
 }
 
 std::optional<std::string> Rig::overlay() {
-    const auto* modal = dynamic_cast<const ModalScene*>(runtime.scenes().overlay());
-    return modal != nullptr ? modal->shownId() : std::nullopt;
+    return overlayId(runtime);
 }
 
-std::optional<Point> Rig::findFrame(std::string_view frame) const {
-    const auto images = runtime.census().images;
-    const auto found =
-        std::ranges::find(images.rbegin(), images.rend(), frame, &platform::VisibleImage::frameName);
-    return found == images.rend() ? std::nullopt : std::optional(game.vek.convertTouchPos(found->centre));
+std::optional<Point> Rig::findFrame(std::string_view frame) {
+    return quorble::findFrame(game, runtime, frame);
 }
 
 } // namespace quorble

@@ -40,7 +40,7 @@ public:
     // The top dialog's id, or "help".
     std::optional<std::string> overlay();
     bool isOnGameScreen() { return scene() == "game-scene"; }
-    std::optional<Point> findFrame(std::string_view frame) const;
+    std::optional<Point> findFrame(std::string_view frame);
     const LinkUp& board() const { return game.linkUpEngine->board(); }
     Point centreOf(BoardIndex cell) const { return game.geometry.getPiecePos(cell); }
 

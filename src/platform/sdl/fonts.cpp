@@ -3,7 +3,6 @@
 #include "platform/files.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <utility>
@@ -13,7 +12,6 @@ namespace platform {
 namespace {
 
 using FontPtr = Owned<TTF_Font, TTF_CloseFont>;
-using PatternPtr = Owned<FcPattern, FcPatternDestroy>;
 
 // Lines are measured at one large size, where rounding to pixels no longer counts.
 constexpr double MEASURING_PIXEL_SIZE = 512;
@@ -26,33 +24,19 @@ constexpr double ASSUMED_LETTER_WIDTH = 0.5;
 
 struct Family {
     std::string name;
-    int weight = FC_WEIGHT_REGULAR;
+    FontWeight weight = FontWeight::regular;
 };
 
 // The fonts that apps ask for are not free. Layouts are made for these stand-ins, so they are taken even
 // where the real ones are installed.
 Family familyFor(const std::string& name) {
     if (name == "Impact.ttf" || name == "Impact") {
-        return {"Yanone Kaffeesatz", FC_WEIGHT_BOLD};
+        return {"Yanone Kaffeesatz", FontWeight::bold};
     }
     if (name == "arial-rounded.ttf" || name == "Arial Rounded MT Bold" || name == "system") {
-        return {"Quicksand", FC_WEIGHT_BOLD};
+        return {"Quicksand", FontWeight::bold};
     }
     return {name.ends_with(".ttf") ? name.substr(0, name.rfind('.')) : name};
-}
-
-const FcChar8* fcText(const std::string& text) {
-    return reinterpret_cast<const FcChar8*>(text.c_str());
-}
-
-bool belongsTo(FcPattern& font, const Family& family) {
-    FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(&font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-        if (FcStrCmpIgnoreCase(name, fcText(family.name)) == 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // One use of the font library, which counts its uses.
@@ -64,35 +48,6 @@ struct FontLibraryUse {
 };
 
 } // namespace
-
-// The installed fonts.
-class Fonts::Catalogue {
-public:
-    struct Match {
-        std::string file;
-        bool isOfFamily = false;
-    };
-
-    // The nearest font; its file name is empty when none is installed.
-    Match find(const Family& family) const {
-        const PatternPtr wanted(FcPatternCreate());
-        FcPatternAddString(wanted.get(), FC_FAMILY, fcText(family.name));
-        FcPatternAddInteger(wanted.get(), FC_WEIGHT, family.weight);
-        FcConfigSubstitute(config_.get(), wanted.get(), FcMatchPattern);
-        FcDefaultSubstitute(wanted.get());
-        FcResult result = FcResultNoMatch;
-        const PatternPtr font(FcFontMatch(config_.get(), wanted.get(), &result));
-        FcChar8* file = nullptr;
-        if (!font || FcPatternGetString(font.get(), FC_FILE, 0, &file) != FcResultMatch) {
-            return {};
-        }
-        return {reinterpret_cast<const char*>(file), belongsTo(*font, family)};
-    }
-
-private:
-    // The process's shared configuration, which is slow to load.
-    Owned<FcConfig, FcConfigDestroy> config_{FcConfigReference(nullptr)};
-};
 
 // One font file, in memory, and the sizes that are open in it.
 class Fonts::Face {
@@ -178,15 +133,14 @@ Fonts::Face* Fonts::face(const std::string& name) {
 }
 
 Fonts::Face* Fonts::openFace(const std::string& name) {
-    if (!catalogue_) {
-        const OverlookedLeaks overlooked;
-        catalogue_ = std::make_unique<Catalogue>();
+    if (!finder_) {
+        finder_ = std::make_unique<FontFinder>();
     }
     const Family family = familyFor(name);
-    const Catalogue::Match match = catalogue_->find(family);
-    std::unique_ptr<Face>& found = facesByFile_[match.file];
+    const FontFile match = finder_->find(family.name, family.weight);
+    std::unique_ptr<Face>& found = facesByFile_[match.path];
     if (!found) {
-        found = std::make_unique<Face>(readFile(match.file).value_or(""));
+        found = std::make_unique<Face>(readFile(match.path).value_or(""));
     }
     if (!match.isOfFamily || !found->isUsable()) {
         console_.print("WARNING: the font " + family.name + " is not installed");

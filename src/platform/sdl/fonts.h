@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/sdl/font-finder.h"
 #include "platform/sdl/handles.h"
 
 #include <map>
@@ -33,7 +34,6 @@ public:
     LineImage rasterise(const std::string& fontName, double pixelSize, const std::string& line);
 
 private:
-    class Catalogue;
     class Face;
 
     // Nothing on a system without any font.
@@ -41,7 +41,7 @@ private:
     Face* openFace(const std::string& name);
 
     Console& console_;
-    std::unique_ptr<Catalogue> catalogue_;
+    std::unique_ptr<FontFinder> finder_;
     std::map<std::string, std::unique_ptr<Face>> facesByFile_;
     std::map<std::string, Face*> facesByName_;
 };

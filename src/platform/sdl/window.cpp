@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -133,24 +134,32 @@ public:
 
     Size measureText(const Font& font, std::string_view line) override { return fonts_.measure(font, line); }
 
+    void run(Runtime& runtime) {
+        while (runFrame(runtime, true)) {
+            waitForNextFrame(*pacer_, runtime);
+        }
+    }
+
     // Input comes a frame's time before the picture: a motion that it starts shows at once, yet is not
     // charged with the sleep before it.
-    void run(Runtime& runtime) {
-        WindowInput input(runtime);
-        FramePacer pacer(realTime());
-        while (true) {
-            Millis passed = pacer.beginFrame(realTime());
-            if (passed > 2 * FRAME_TIME) {
-                runtime.advance(std::exchange(passed, FRAME_TIME) - FRAME_TIME);
-            }
-            takeEvents(input);
-            runtime.advance(passed);
-            if (runtime.hasExited()) {
-                return;
-            }
-            showChanges(runtime);
-            waitForNextFrame(pacer, runtime);
+    bool runFrame(Runtime& runtime, bool takesInput) {
+        if (!input_) {
+            input_.emplace(runtime);
+            pacer_.emplace(realTime());
         }
+        Millis passed = pacer_->beginFrame(realTime());
+        if (passed > 2 * FRAME_TIME) {
+            runtime.advance(std::exchange(passed, FRAME_TIME) - FRAME_TIME);
+        }
+        if (takesInput) {
+            takeEvents(*input_);
+        }
+        runtime.advance(passed);
+        if (runtime.hasExited()) {
+            return false;
+        }
+        showChanges(runtime);
+        return true;
     }
 
 private:
@@ -201,6 +210,8 @@ private:
     PictureFiles files_;
     Fonts fonts_;
     ListRenderer renderer_;
+    std::optional<WindowInput> input_;
+    std::optional<FramePacer> pacer_;
     DrawList shown_;
     DrawList next_;
     // The window has lost what was shown in it.
@@ -218,6 +229,10 @@ Graphics& Window::graphics() {
 
 void Window::run(Runtime& runtime) {
     impl_->run(runtime);
+}
+
+bool Window::runFrame(Runtime& runtime, bool takesInput) {
+    return impl_->runFrame(runtime, takesInput);
 }
 
 } // namespace platform

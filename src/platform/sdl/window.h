@@ -29,6 +29,9 @@ public:
     Graphics& graphics();
     // Feeds the app real time and input, and shows its picture, until it has exited.
     void run(Runtime& runtime);
+    // One frame of `run`, without waiting for the next, for hosts that call each frame themselves. Input that
+    // is not taken waits for a later frame. False once the app has exited.
+    bool runFrame(Runtime& runtime, bool takesInput);
 
 private:
     class Impl;

@@ -1,0 +1,180 @@
+#include "platform/web/page.h"
+
+#include "platform/sdl/projection.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+struct Running {
+    Window& window;
+    Runtime& runtime;
+    PageQuestions questions;
+    Millis holdAt;
+    bool hasFirstFiles = false;
+    bool hasAllFiles = false;
+    const Scene* shownScene = nullptr;
+    std::string answer;
+};
+
+// The browser calls back into plain functions, which find the app here.
+Running*& running() {
+    static Running* app = nullptr;
+    return app;
+}
+
+// 1 once the page has fetched the files of the first screens, 2 once it has fetched them all.
+int filesFetched() {
+    return EM_ASM_INT({ return Module.quorblePage.filesFetched(); });
+}
+
+void noteScene(Running& app) {
+    const Scene* scene = app.runtime.scenes().currentScene();
+    if (scene != app.shownScene) {
+        app.shownScene = scene;
+        EM_ASM({ Module.quorblePage.sceneChanged(UTF8ToString($0)); }, std::string(scene->name()).c_str());
+    }
+}
+
+// The clock stops before the first screen is over until the files of the next have come. Input waits until
+// all have come, as any of them may be needed at a touch.
+void runFrame(void* /*unused*/) {
+    Running* app = running();
+    if (!app) {
+        return;
+    }
+    if (!app->hasAllFiles) {
+        const int fetched = filesFetched();
+        app->hasFirstFiles = fetched >= 1;
+        app->hasAllFiles = fetched >= 2;
+        if (!app->hasFirstFiles && app->runtime.scheduler().now() >= app->holdAt) {
+            return;
+        }
+    }
+    if (!app->window.runFrame(app->runtime, app->hasAllFiles)) {
+        emscripten_cancel_main_loop();
+        EM_ASM({ Module.quorblePage.leave(); });
+        return;
+    }
+    noteScene(*app);
+}
+
+Size pageSize() {
+    double width = 0;
+    double height = 0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    return {width, height};
+}
+
+// Where a content point lies on the page, in CSS pixels.
+Point onPage(const Runtime& runtime, Point content) {
+    return Projection(runtime.viewport(), pageSize()).toOutput(content);
+}
+
+const char* pointAnswer(Running& app, std::optional<Point> content) {
+    if (!content) {
+        app.answer = "null";
+    } else {
+        const Point point = onPage(app.runtime, *content);
+        app.answer = "[" + std::to_string(point.x) + "," + std::to_string(point.y) + "]";
+    }
+    return app.answer.c_str();
+}
+
+EM_BOOL visibilityChanged(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* /*unused*/) {
+    if (Running* app = running()) {
+        app->runtime.systemEvent(event->hidden != 0 ? SystemEvent::suspend : SystemEvent::resume);
+    }
+    return EM_FALSE;
+}
+
+void pushKey(SDL_Keycode key, Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+DeviceFacts Page::device(DeviceFacts profile) {
+    const double ratio = emscripten_get_device_pixel_ratio();
+    int width = 0;
+    int height = 0;
+    emscripten_get_screen_size(&width, &height);
+    const Size page = pageSize();
+    // The larger of the screen and the page, as the page may grow to fill the screen later.
+    const double wide = std::max({page.width, page.height, static_cast<double>(std::max(width, height))});
+    const double narrow =
+        std::max(std::min(page.width, page.height), static_cast<double>(std::min(width, height)));
+    profile.pixelWidth = std::max(1, static_cast<int>(std::lround(narrow * ratio)));
+    profile.pixelHeight = std::max(profile.pixelWidth, static_cast<int>(std::lround(wide * ratio)));
+    return profile;
+}
+
+std::string Page::documentsFolder() {
+    return "/documents";
+}
+
+void Page::keepSavedFiles() {
+    // One sync at a time; a save during one asks for another after it.
+    EM_ASM({
+        const page = Module.quorblePage;
+        if (page) {
+            page.keepFiles();
+        }
+    });
+}
+
+void Page::run(Window& window, Runtime& runtime, PageQuestions questions, Millis holdAt) {
+    running() = new Running{window, runtime, std::move(questions), holdAt};
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
+    emscripten_set_main_loop_arg(runFrame, nullptr, 0, EM_FALSE);
+}
+
+void PageSystem::openUrl(const std::string& url) {
+    opened_.push_back(url);
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+}
+
+} // namespace platform
+
+// The page's script calls these. Each answer lives until the next call.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* quorble_state() {
+    platform::Running* app = platform::running();
+    if (!app) {
+        return "null";
+    }
+    app->answer = app->questions.state();
+    return app->answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quorble_find(const char* frame) {
+    platform::Running* app = platform::running();
+    return app ? platform::pointAnswer(*app, app->questions.find(frame)) : "null";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quorble_cell(int row, int col) {
+    platform::Running* app = platform::running();
+    return app ? platform::pointAnswer(*app, app->questions.cell(row, col)) : "null";
+}
+
+// The browser's back button.
+EMSCRIPTEN_KEEPALIVE void quorble_back() {
+    platform::pushKey(SDLK_AC_BACK, SDL_KEYDOWN);
+    platform::pushKey(SDLK_AC_BACK, SDL_KEYUP);
+}
+}

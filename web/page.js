@@ -1,0 +1,227 @@
+// Starts a game in its page: fetches the files that its first screen needs, at the one resolution that this
+// screen wants, loads the saved games from the browser's storage, starts the program, fetches what the menu
+// needs while the splash stands, and the rest once the menu shows. The program holds its splash until the
+// menu's files are in, and its input until all are. It also gives the program the page's back button and its first touch, for sound,
+// and gives tests the hooks in `window.quorble` (see docs/driver.md).
+"use strict";
+
+(() => {
+    const game = document.documentElement.dataset.game;
+    const documentsFolder = "/documents";
+    // Requests in flight at once.
+    const parallelFetches = 6;
+    // After the menu has come, in milliseconds.
+    const restDelay = 1000;
+
+    const manifest = fetch("files.json").then((response) => {
+        if (!response.ok) {
+            throw new Error(`files.json: ${response.status}`);
+        }
+        return response.json();
+    });
+
+    function showMessage(text) {
+        const message = document.getElementById("message");
+        message.textContent = text;
+        message.hidden = false;
+    }
+
+    // The sharpest variant of each picture, up to the given suffix ("", "@2x" or "@4x"), as the program
+    // would choose it. Catalogues and sounds come as they are.
+    function chooseFiles(paths, suffix) {
+        const available = new Set(paths);
+        const chosen = [];
+        for (const path of paths) {
+            if (/@[24]x\.[a-z]+$/.test(path)) {
+                continue;
+            }
+            if (!/\.(png|jpg)$/.test(path)) {
+                chosen.push(path);
+                continue;
+            }
+            const dot = path.lastIndexOf(".");
+            const variant = ["@4x", "@2x"]
+                .filter((candidate) => candidate <= suffix)
+                .map((candidate) => path.slice(0, dot) + candidate + path.slice(dot))
+                .find((candidate) => available.has(candidate));
+            chosen.push(variant || path);
+        }
+        return chosen;
+    }
+
+    // What the splash needs: the fonts, the catalogues, and this game's splash picture.
+    function isFirst(path) {
+        const splash = game === "slider" ? "game-splash-slider" : "game-splash";
+        return path.startsWith("fonts/") || path.endsWith(".json") ||
+            new RegExp(`^assets/images/splash/${splash}(@[24]x)?\\.jpg$`).test(path);
+    }
+
+    // What the menu needs, and what comes at its first touch: the menu's and the dialogs' pictures, the
+    // effects, and all sounds but the game's music. The rest is the game screen's.
+    function isForMenu(path) {
+        return /^assets\/images\/(menu|dialog|effects)\//.test(path) ||
+            (path.startsWith("assets/audio/") && !/\/track[0-9]+\./.test(path));
+    }
+
+    async function fetchInto(path) {
+        const response = await fetch(path);
+        if (!response.ok) {
+            throw new Error(`${path}: ${response.status}`);
+        }
+        const bytes = new Uint8Array(await response.arrayBuffer());
+        const file = "/" + path;
+        Module.FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+        Module.FS.writeFile(file, bytes);
+    }
+
+    async function fetchAll(paths) {
+        const waiting = [...paths];
+        const worker = async () => {
+            while (waiting.length > 0) {
+                await fetchInto(waiting.shift());
+            }
+        };
+        await Promise.all(Array.from({ length: parallelFetches }, worker));
+    }
+
+    function syncFiles(fromStorage) {
+        return new Promise((resolve, reject) => {
+            Module.FS.syncfs(fromStorage, (error) => (error ? reject(error) : resolve()));
+        });
+    }
+
+    // The program calls this after each save. One sync runs at a time; a save during it asks for another.
+    const storage = { busy: false, again: false };
+    function keepFiles() {
+        if (storage.busy) {
+            storage.again = true;
+            return;
+        }
+        storage.busy = true;
+        syncFiles(false)
+            .catch((error) => console.warn("WARNING: cannot keep the saved games:", error))
+            .finally(() => {
+                storage.busy = false;
+                if (storage.again) {
+                    storage.again = false;
+                    keepFiles();
+                }
+            });
+    }
+
+    function audioContext() {
+        return Module.SDL2 && Module.SDL2.audioContext;
+    }
+
+    // Browsers hold sound until the player touches the page.
+    function resumeAudio() {
+        const context = audioContext();
+        if (context && context.state !== "running") {
+            context.resume().catch(() => {});
+        }
+    }
+    for (const type of ["pointerdown", "pointerup", "touchstart", "touchend", "keydown"]) {
+        window.addEventListener(type, resumeAudio, { capture: true, passive: true });
+    }
+
+    // A history entry of our own, so that the browser's back button is the game's back key.
+    function keepHistoryEntry() {
+        history.replaceState({ quorble: "left" }, "");
+        history.pushState({ quorble: "playing" }, "");
+        window.addEventListener("popstate", () => {
+            history.pushState({ quorble: "playing" }, "");
+            if (page.started) {
+                Module._quorble_back();
+            }
+        });
+    }
+
+    function answer(pointer) {
+        return page.started ? Module.UTF8ToString(pointer()) : null;
+    }
+
+    const page = {
+        started: false,
+        // 1 once the menu's files are in, 2 once all are.
+        fetched: 0,
+        rest: [],
+        restStarted: false,
+        filesFetched: () => page.fetched,
+        // The rest comes a little after the first screen, so that it does not slow the menu down.
+        sceneChanged: () => {
+            if (!page.restStarted && page.fetched === 1) {
+                page.restStarted = true;
+                setTimeout(() => {
+                    fetchAll(page.rest)
+                        .then(() => { page.fetched = 2; })
+                        .catch(failed);
+                }, restDelay);
+            }
+        },
+        keepFiles,
+        leave,
+    };
+
+    window.quorble = {
+        state: () => answer(() => Module._quorble_state()),
+        find: (frame) => {
+            if (!page.started) {
+                return null;
+            }
+            const text = Module.ccall("quorble_find", "string", ["string"], [String(frame)]);
+            return JSON.parse(text);
+        },
+        cell: (row, col) => (page.started ? JSON.parse(answer(() => Module._quorble_cell(row, col))) : null),
+        audioState: () => {
+            const context = audioContext();
+            return context ? context.state : "suspended";
+        },
+    };
+
+    async function start() {
+        const suffix = Module.UTF8ToString(Module._quorble_image_suffix());
+        const files = chooseFiles(await manifest, suffix);
+        Module.FS.mkdir(documentsFolder);
+        Module.FS.mount(Module.IDBFS, {}, documentsFolder);
+        await Promise.all([
+            syncFiles(true).catch((error) => console.warn("WARNING: cannot load the saved games:", error)),
+            fetchAll(files.filter(isFirst)),
+        ]);
+        Module.quorblePage = page;
+        page.started = true;
+        Module.callMain([]);
+        const later = files.filter((path) => !isFirst(path));
+        page.rest = later.filter((path) => !isForMenu(path));
+        await fetchAll(later.filter(isForMenu));
+        page.fetched = 1;
+    }
+
+    function failed(error) {
+        console.error(error);
+        showMessage("The game cannot start: " + error.message);
+    }
+
+    // When the player leaves the game from its menu, the page goes back to where the player came from.
+    function leave() {
+        page.started = false;
+        if (history.length > 2) {
+            history.go(-2);
+        } else {
+            location.replace("index.html");
+        }
+    }
+
+    window.Module = {
+        canvas: document.getElementById("canvas"),
+        noInitialRun: true,
+        print: (text) => console.log(text),
+        printErr: (text) => console.warn(text),
+        onRuntimeInitialized: () => start().catch(failed),
+    };
+
+    keepHistoryEntry();
+    const program = document.createElement("script");
+    program.src = `quorble-${game}.js`;
+    program.onerror = () => showMessage("The game cannot be loaded.");
+    document.body.appendChild(program);
+})();

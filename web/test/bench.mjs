@@ -1,0 +1,342 @@
+// Measures the page in headless Chromium: what it costs to reach the menu, the frame rate and CPU of busy
+// play, and the CPU at rest; beside the desktop build's busy play. Prints each figure with its aim, and fails
+// when one is missed.
+//
+//     QUORBLE_SITE=http://127.0.0.1:PORT/ node bench.mjs DESKTOP_BENCH_PROGRAM
+
+import { execFileSync } from 'node:child_process';
+import { readdirSync, readFileSync } from 'node:fs';
+import os from 'node:os';
+import { GamePage, launchBrowser, phoneContext, siteUrl, sleep } from './browser.mjs';
+
+const SCREENS = [
+    { name: '1280x720', width: 1280, height: 720, scale: 1 },
+    { name: '2532x1170', width: 844, height: 390, scale: 3 },
+];
+// As the desktop build's own benchmark plays.
+const MUSIC_FADE_MS = 6500;
+const DEAL_MS = 9000;
+const REST_MS = 6000;
+const BUSY_MS = 25_000;
+const MOVE_INTERVAL_MS = 300;
+const MOVES_PER_SPECIAL = 6;
+const LONG_LEVEL = 1001;
+const SECONDS_LEFT = 200;
+const SPECIALS = [[0, 0, 101], [1, 6, 104], [3, 2, 110], [5, 7, 111], [6, 1, 103], [7, 4, 112]];
+
+const AIMS = { menuMB: 15, menuSeconds: 5, busyFps: 60, restShare: 0.1 };
+const MB = 1024 * 1024;
+const TICKS_PER_SECOND = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+const isColor = (value) => value >= 1 && value <= 7;
+const isSpecial = (value) => value >= 101 && value <= 116;
+
+// The browser's processes by kind, with their CPU time so far in seconds.
+function browserProcesses(rootPid) {
+    const all = [];
+    for (const entry of readdirSync('/proc')) {
+        if (!/^\d+$/.test(entry)) {
+            continue;
+        }
+        try {
+            const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+            const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+            const type = readFileSync(`/proc/${entry}/cmdline`, 'utf8').match(/--type=([\w-]+)/)?.[1] ?? 'browser';
+            all.push({ pid: Number(entry), ppid: Number(fields[1]), type,
+                cpu: (Number(fields[11]) + Number(fields[12])) / TICKS_PER_SECOND });
+        } catch {
+            // It ended meanwhile.
+        }
+    }
+    const ours = new Set([rootPid]);
+    for (let grew = true; grew;) {
+        grew = false;
+        for (const process of all) {
+            if (!ours.has(process.pid) && ours.has(process.ppid)) {
+                ours.add(process.pid);
+                grew = true;
+            }
+        }
+    }
+    return all.filter((process) => ours.has(process.pid));
+}
+
+function cpuOf(processes) {
+    const drawing = (p) => p.type === 'renderer' || p.type === 'gpu-process';
+    const sum = (list) => list.reduce((total, p) => total + p.cpu, 0);
+    return { drawing: sum(processes.filter(drawing)), all: sum(processes) };
+}
+
+// CPU in cores and frames a second while the action runs, or for the time given.
+async function measure(browser, page, time, action = () => sleep(time)) {
+    const pid = browser.process().pid;
+    const frames = () => page.page.evaluate(() => window.benchFrames);
+    await page.page.evaluate(() => {
+        if (window.benchFrames === undefined) {
+            window.benchFrames = 0;
+            const count = () => {
+                window.benchFrames += 1;
+                requestAnimationFrame(count);
+            };
+            requestAnimationFrame(count);
+        }
+    });
+    const [startFrames, start, startCpu] = [await frames(), performance.now(), cpuOf(browserProcesses(pid))];
+    await action();
+    const seconds = (performance.now() - start) / 1000;
+    const cpu = cpuOf(browserProcesses(pid));
+    return {
+        cpu: (cpu.drawing - startCpu.drawing) / seconds,
+        allCpu: (cpu.all - startCpu.all) / seconds,
+        fps: (await frames() - startFrames) / seconds,
+    };
+}
+
+// Goes to the game's page with an empty cache, and counts what crosses the network until the menu shows.
+async function loadToMenu(context, game) {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    let bytes = 0;
+    cdp.on('Network.loadingFinished', (event) => {
+        bytes += event.encodedDataLength;
+    });
+    const start = performance.now();
+    await page.goto(`${siteUrl()}${game}.html`, { waitUntil: 'commit' });
+    const gamePage = new GamePage(page, cdp);
+    await gamePage.until((s) => s.scene === 'menu', 'the menu');
+    const seconds = (performance.now() - start) / 1000;
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: false });
+    return { gamePage, seconds, megabytes: bytes / MB };
+}
+
+// The records of a player who has seen the tutorial, and an arcade game saved on a long level.
+function preparedFiles(specials) {
+    const board = {};
+    for (let row = 0; row < 8; ++row) {
+        board[row] = {};
+        for (let col = 0; col < 8; ++col) {
+            // An empty cell is dealt a colour that matches nothing.
+            board[row][col] = { colorValue: 0, value: specials.find(([r, c]) => r === row && c === col)?.[2] ?? 0 };
+        }
+    }
+    return {
+        'kelmar-flag.vrd': { kelmar: true },
+        'state-data.vrd': { showedTutorial: true, autoHint: false, showedArcadeDialog: [true, true, true, true] },
+        '0game-data.vrd': {
+            levelData: { gameOver: false, level: LONG_LEVEL, score: 0, remainingTime: SECONDS_LEFT, mode: 0,
+                arcadeMode: { stones: 0 } },
+            pointData: { levelPoints: 0 },
+            boardData: { board },
+        },
+    };
+}
+
+// Writes files beside those that the game keeps in IndexedDB, from a page of the site that runs no game.
+async function storeFiles(page, files) {
+    await page.goto(siteUrl());
+    const written = await page.evaluate(async (contents) => {
+        const done = (request) => new Promise((resolve, reject) => {
+            request.onsuccess = () => resolve(request.result);
+            request.onerror = () => reject(request.error);
+        });
+        for (const { name } of await indexedDB.databases()) {
+            const db = await done(indexedDB.open(name));
+            for (const storeName of db.objectStoreNames) {
+                const store = db.transaction(storeName).objectStore(storeName);
+                const [keys, values] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
+                const index = keys.findIndex((key, i) => values[i]?.contents && String(key).endsWith('.vrd'));
+                if (index < 0) {
+                    continue;
+                }
+                const folder = String(keys[index]).replace(/\/[^/]*$/, '');
+                const { mode, timestamp } = values[index];
+                const writing = db.transaction(storeName, 'readwrite').objectStore(storeName);
+                for (const [file, json] of Object.entries(contents)) {
+                    const now = timestamp instanceof Date ? new Date() : Date.now();
+                    await done(writing.put({ timestamp: now, mode, contents: new TextEncoder().encode(json) },
+                        `${folder}/${file}`));
+                }
+                db.close();
+                return folder;
+            }
+            db.close();
+        }
+        return null;
+    }, Object.fromEntries(Object.entries(files).map(([name, record]) => [name, JSON.stringify(record)])));
+    if (!written) {
+        throw new Error('the game keeps no saved file in IndexedDB');
+    }
+}
+
+async function continueArcade(page, game) {
+    await page.page.goto(`${siteUrl()}${game}.html`);
+    await page.until((s) => s.scene === 'menu', 'the menu');
+    await page.tap('PLAY-BUTTON');
+    await page.tap('ARCADE-MODE');
+    await page.tap('CONTINUE');
+    await page.until((s) => s.game?.ready && !s.overlay, 'the saved game');
+}
+
+// A swap that makes a run of three, from the board's colours.
+function matchingSwap(board) {
+    const at = (row, col) => (row >= 0 && row < 8 && col >= 0 && col < 8 ? board[row][col] : -1);
+    const runs = (cells, row, col) => {
+        const value = cells[row][col];
+        const count = (dr, dc) => {
+            let n = 0;
+            while (isColor(value) && (cells[row + (n + 1) * dr]?.[col + (n + 1) * dc]) === value) {
+                ++n;
+            }
+            return n;
+        };
+        return count(0, 1) + count(0, -1) >= 2 || count(1, 0) + count(-1, 0) >= 2;
+    };
+    for (let row = 0; row < 8; ++row) {
+        for (let col = 0; col < 8; ++col) {
+            for (const [toRow, toCol] of [[row, col + 1], [row + 1, col]]) {
+                if (!isColor(at(row, col)) || !isColor(at(toRow, toCol))) {
+                    continue;
+                }
+                const cells = board.map((line) => [...line]);
+                [cells[row][col], cells[toRow][toCol]] = [cells[toRow][toCol], cells[row][col]];
+                if (runs(cells, row, col) || runs(cells, toRow, toCol)) {
+                    return [[row, col], [toRow, toCol]];
+                }
+            }
+        }
+    }
+    return null;
+}
+
+// A move every few hundred milliseconds, every sixth one setting off a special piece where there is one.
+async function playBusily(page, time) {
+    const end = performance.now() + time;
+    let moves = 0;
+    while (performance.now() < end) {
+        const next = performance.now() + MOVE_INTERVAL_MS;
+        const { board } = (await page.state()).game;
+        const specialRow = board.findIndex((cells) => cells.some(isSpecial));
+        if (moves % MOVES_PER_SPECIAL === MOVES_PER_SPECIAL - 1 && specialRow >= 0) {
+            await page.doubleTap(await page.cell(specialRow, board[specialRow].findIndex(isSpecial)));
+            ++moves;
+        } else {
+            const swap = matchingSwap(board);
+            if (swap) {
+                const [from, to] = [await page.cell(...swap[0]), await page.cell(...swap[1])];
+                await page.touch('touchStart', from);
+                await page.touch('touchMove', to);
+                await page.touch('touchEnd', to);
+                ++moves;
+            }
+        }
+        await sleep(next - performance.now());
+    }
+    return { moves, score: (await page.state()).game.score };
+}
+
+async function measureScreen(screen) {
+    const browser = await launchBrowser();
+    try {
+        const context = await phoneContext(browser, screen);
+        const figures = { screen: screen.name };
+        let page;
+        for (const game of ['slider', 'match']) {
+            await page?.page.close();
+            const { gamePage, seconds, megabytes } = await loadToMenu(context, game);
+            figures[game] = { seconds, megabytes };
+            page = gamePage;
+        }
+        // Sound starts with a first touch, here on no button.
+        await page.tapAt([2, 2]);
+        await sleep(MUSIC_FADE_MS);
+        figures.menu = await measure(browser, page, REST_MS);
+        figures.audio = await page.audioState();
+
+        await storeFiles(page.page, preparedFiles([]));
+        await continueArcade(page, 'match');
+        await sleep(DEAL_MS);
+        figures.still = await measure(browser, page, REST_MS);
+
+        await storeFiles(page.page, preparedFiles(SPECIALS));
+        await continueArcade(page, 'match');
+        let play;
+        figures.busy = await measure(browser, page, BUSY_MS, async () => {
+            play = await playBusily(page, BUSY_MS);
+        });
+        Object.assign(figures.busy, play);
+        figures.errors = page.errors;
+        return figures;
+    } finally {
+        await browser.close();
+    }
+}
+
+function measureDesktop(program) {
+    const command = process.env.DISPLAY || process.env.WAYLAND_DISPLAY
+        ? [program]
+        : ['xvfb-run', '--auto-servernum', '--server-args', '-screen 0 1280x720x24 -noreset', program];
+    const output = execFileSync(command[0], command.slice(1), {
+        encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    const figures = Object.fromEntries(output.trim().split('\n').map((line) => line.split(' ')).map(([k, v]) => [k, Number(v)]));
+    return { busy: { cpu: figures['busy.cpu'], fps: figures['busy.fps'] },
+        menu: { cpu: figures['menu.cpu'] }, still: { cpu: figures['still.cpu'] } };
+}
+
+const percent = (cores) => `${(cores * 100).toFixed(1)}%`;
+
+function rows(web, desktop) {
+    const lines = [];
+    const row = (what, result, aim, met) => lines.push([what, result, aim, met === undefined ? '' : met ? 'met' : 'MISSED']);
+    for (const screen of web) {
+        for (const game of ['match', 'slider']) {
+            const { megabytes, seconds } = screen[game];
+            row(`${screen.screen} ${game}: to the menu`, `${megabytes.toFixed(2)} MB in ${seconds.toFixed(2)} s`,
+                `<= ${AIMS.menuMB} MB, <= ${AIMS.menuSeconds} s`,
+                megabytes <= AIMS.menuMB && seconds <= AIMS.menuSeconds);
+        }
+        const { busy, menu, still } = screen;
+        row(`${screen.screen} busy play`, `${busy.fps.toFixed(1)} fps, ${percent(busy.cpu)} of a core ` +
+            `(all processes ${percent(busy.allCpu)}), ${busy.moves} moves, ${busy.score} points`,
+            screen.screen === '1280x720' ? `>= ${AIMS.busyFps} fps` : '',
+            screen.screen === '1280x720' ? busy.fps >= AIMS.busyFps - 1 : undefined);
+        for (const [name, rest] of [['the menu', menu], ['a still board', still]]) {
+            const share = rest.cpu / busy.cpu;
+            row(`${screen.screen} at rest: ${name}`, `${percent(rest.cpu)} of a core (all ${percent(rest.allCpu)}), ` +
+                `${rest.fps.toFixed(0)} fps, ${share.toFixed(3)} x busy`, `<= ${AIMS.restShare} x busy`,
+            share <= AIMS.restShare);
+        }
+    }
+    if (desktop) {
+        row('desktop busy play (1280x720)', `${desktop.busy.fps.toFixed(1)} fps, ${percent(desktop.busy.cpu)} of a core`, '');
+        row('desktop at rest', `menu ${percent(desktop.menu.cpu)}, still board ${percent(desktop.still.cpu)}`, '');
+    }
+    return lines;
+}
+
+function printTable(lines) {
+    const all = [['what', 'result', 'aim', ''], ...lines];
+    const widths = all[0].map((_, column) => Math.max(...all.map((line) => line[column].length)));
+    for (const line of all) {
+        console.log(line.map((cell, column) => cell.padEnd(widths[column])).join('  ').trimEnd());
+    }
+}
+
+const loadBefore = os.loadavg()[0];
+console.error('Measuring, for about three minutes...');
+const web = [];
+for (const screen of SCREENS) {
+    web.push(await measureScreen(screen));
+}
+const desktop = process.argv[2] ? measureDesktop(process.argv[2]) : null;
+const lines = rows(web, desktop);
+printTable(lines);
+for (const screen of web) {
+    if (screen.errors.length > 0 || screen.audio !== 'running') {
+        console.log(`${screen.screen}: audio ${screen.audio}; errors on the page: ${screen.errors.join('; ') || 'none'}`);
+    }
+}
+console.log(`\nCPU is that of the renderer and GPU processes, from /proc; "all" adds the browser's others.`);
+console.log(`Load on ${os.cpus().length} cores: ${loadBefore.toFixed(1)} before, ${os.loadavg()[0].toFixed(1)} after.`);
+process.exitCode = lines.some((line) => line[3] === 'MISSED') ? 1 : 0;

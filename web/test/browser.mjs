@@ -1,0 +1,232 @@
+// Plays the site in headless Chromium as a phone would: its screen, its fingers, its back key and its
+// lifecycle. Shared by the browser test and the benchmark.
+
+import { chromium } from 'playwright-core';
+import { accessSync, constants } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+
+// Landscape, in CSS pixels.
+export const PHONE = { width: 844, height: 390, scale: 3 };
+export const TABLET = { width: 1180, height: 820, scale: 2 };
+
+const BROWSER_NAMES = ['chromium', 'chromium-browser'];
+// The machine may have no network: nothing is to be fetched in the background.
+const BROWSER_FLAGS = [
+    '--enable-unsafe-swiftshader',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+];
+const POLL_MS = 50;
+export const PATIENCE_MS = 30_000;
+
+// $CHROMIUM, or the first Chromium on the PATH.
+export function browserPath() {
+    if (process.env.CHROMIUM) {
+        return process.env.CHROMIUM;
+    }
+    for (const folder of (process.env.PATH ?? '').split(path.delimiter).filter(Boolean)) {
+        for (const name of BROWSER_NAMES) {
+            const candidate = path.join(folder, name);
+            try {
+                accessSync(candidate, constants.X_OK);
+                return candidate;
+            } catch {
+                // Not here.
+            }
+        }
+    }
+    throw new Error('no Chromium: install it, or name it in $CHROMIUM');
+}
+
+export function launchBrowser(extraFlags = []) {
+    return chromium.launch({ executablePath: browserPath(), headless: true, args: [...BROWSER_FLAGS, ...extraFlags] });
+}
+
+// The site's address, with a slash at its end.
+export function siteUrl() {
+    const url = process.env.QUORBLE_SITE ?? 'http://127.0.0.1:8642/';
+    return url.endsWith('/') ? url : `${url}/`;
+}
+
+export async function phoneContext(browser, screen = PHONE) {
+    const version = browser.version().split('.')[0];
+    return browser.newContext({
+        viewport: { width: screen.width, height: screen.height },
+        deviceScaleFactor: screen.scale,
+        hasTouch: true,
+        isMobile: true,
+        userAgent: `Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ` +
+            `Chrome/${version}.0.0.0 Mobile Safari/537.36`,
+    });
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function brief(state) {
+    if (!state) {
+        return 'the page has no game yet';
+    }
+    const { scene, overlay, game } = state;
+    return JSON.stringify({ scene, overlay, tutorialStep: game?.tutorialStep, score: game?.score, ready: game?.ready });
+}
+
+// One game's page, through its hooks and a finger.
+export class GamePage {
+    constructor(page, cdp) {
+        this.page = page;
+        this.cdp = cdp;
+        this.errors = [];
+        page.on('pageerror', (error) => this.errors.push(error.message));
+    }
+
+    static async open(context, game) {
+        const page = await context.newPage();
+        const gamePage = new GamePage(page, await context.newCDPSession(page));
+        await page.goto(`${siteUrl()}${game}.html`);
+        return gamePage;
+    }
+
+    // The driver's state, or null while the game has not started.
+    async state() {
+        const json = await this.page.evaluate(() => window.quorble?.state?.() ?? null);
+        return json === null ? null : JSON.parse(json);
+    }
+
+    // Polls the state until the condition holds, and gives that state.
+    async until(holds, what, patience = PATIENCE_MS) {
+        const deadline = Date.now() + patience;
+        let state = null;
+        for (;;) {
+            state = await this.state();
+            if (state && holds(state)) {
+                return state;
+            }
+            if (Date.now() > deadline) {
+                throw new Error(`gave up waiting for ${what}: ${brief(state)}`);
+            }
+            await sleep(POLL_MS);
+        }
+    }
+
+    async find(frame) {
+        return this.page.evaluate((name) => window.quorble.find(name), frame);
+    }
+
+    async cell(row, col) {
+        return this.page.evaluate(([r, c]) => window.quorble.cell(r, c), [row, col]);
+    }
+
+    async audioState() {
+        return this.page.evaluate(() => window.quorble.audioState());
+    }
+
+    async tapAt([x, y]) {
+        await this.page.touchscreen.tap(x, y);
+    }
+
+    // Taps the middle of an image once it shows.
+    async tap(frame, patience = PATIENCE_MS) {
+        const deadline = Date.now() + patience;
+        let point;
+        while (!(point = await this.find(frame))) {
+            if (Date.now() > deadline) {
+                throw new Error(`${frame} never showed: ${brief(await this.state())}`);
+            }
+            await sleep(POLL_MS);
+        }
+        await this.tapAt(point);
+    }
+
+    async doubleTap(point) {
+        await this.tapAt(point);
+        await sleep(80);
+        await this.tapAt(point);
+    }
+
+    async touch(type, [x, y]) {
+        const touchPoints = type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+        await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    }
+
+    // A finger put down on one point and lifted on another, moving about a frame apart.
+    async drag(from, to, steps = 10) {
+        await this.touch('touchStart', from);
+        for (let step = 1; step <= steps; ++step) {
+            await sleep(16);
+            const t = step / steps;
+            await this.touch('touchMove', [from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]);
+        }
+        await sleep(16);
+        await this.touch('touchEnd', to);
+    }
+
+    async dragCells([fromRow, fromCol], [toRow, toCol]) {
+        await this.drag(await this.cell(fromRow, fromCol), await this.cell(toRow, toCol));
+    }
+
+    // The browser's own back, as the back button of an Android phone gives it.
+    async back() {
+        await this.page.goBack({ waitUntil: 'commit' });
+    }
+
+    // Headless Chromium keeps every page visible, so the page is told otherwise as a hidden tab is.
+    async setHidden(hidden) {
+        await this.page.evaluate((isHidden) => {
+            for (const [name, value] of [['hidden', isHidden], ['visibilityState', isHidden ? 'hidden' : 'visible']]) {
+                Object.defineProperty(document, name, { configurable: true, get: () => value });
+            }
+            document.dispatchEvent(new Event('visibilitychange'));
+        }, hidden);
+    }
+
+    // The files that the page keeps in IndexedDB, as text by their paths.
+    async storedFiles() {
+        return this.page.evaluate(async () => {
+            const done = (request) => new Promise((resolve, reject) => {
+                request.onsuccess = () => resolve(request.result);
+                request.onerror = () => reject(request.error);
+            });
+            const files = {};
+            for (const { name } of await indexedDB.databases()) {
+                const db = await done(indexedDB.open(name));
+                for (const storeName of db.objectStoreNames) {
+                    const store = db.transaction(storeName).objectStore(storeName);
+                    const [keys, values] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
+                    keys.forEach((key, i) => {
+                        if (values[i]?.contents) {
+                            files[String(key)] = new TextDecoder().decode(values[i].contents);
+                        }
+                    });
+                }
+                db.close();
+            }
+            return files;
+        });
+    }
+
+    // The canvas and the page, in CSS pixels and the canvas's own.
+    async layout() {
+        return this.page.evaluate(() => {
+            const canvas = document.querySelector('canvas');
+            const box = canvas.getBoundingClientRect();
+            const root = document.scrollingElement ?? document.documentElement;
+            return {
+                box: [box.left, box.top, box.width, box.height],
+                pixels: [canvas.width, canvas.height],
+                window: [innerWidth, innerHeight],
+                scroll: [root.scrollWidth, root.scrollHeight],
+                ratio: devicePixelRatio,
+                zoom: visualViewport?.scale ?? 1,
+            };
+        });
+    }
+
+    async shot(file) {
+        await this.page.screenshot({ path: file });
+    }
+}

@@ -1,0 +1,216 @@
+// Both games in a phone's browser, played by touch from the splash to a game continued after a reload; and
+// screenshots of a phone and a tablet, to be looked at.
+//
+//     QUORBLE_SITE=http://127.0.0.1:PORT/ node --test phone.test.mjs
+
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { GamePage, launchBrowser, PHONE, phoneContext, ROOT, sleep, TABLET } from './browser.mjs';
+
+const SHOTS = process.env.QUORBLE_SHOTS ?? path.join(ROOT, 'build/web/shots');
+const ARCADE = 0;
+
+// The moves that the first game teaches, by its step: from one cell to another.
+const TAUGHT_MOVES = {
+    match: { 1: [[1, 3], [2, 3]], 2: [[3, 2], [3, 3]] },
+    slider: { 1: [[1, 3], [3, 3]], 2: [[4, 1], [4, 4]] },
+};
+const isSpecial = (value) => value >= 101 && value <= 116;
+
+// Steps that build on each other: after one fails, the rest are skipped.
+function steps() {
+    let failed = null;
+    return (name, body) => it(name, async (t) => {
+        if (failed) {
+            t.skip(`after "${failed}" failed`);
+            return;
+        }
+        try {
+            await body(t);
+        } catch (error) {
+            failed = name;
+            throw error;
+        }
+    });
+}
+
+const shot = (game, screen, scene) => path.join(SHOTS, `${game}-${screen}-${scene}.png`);
+
+// The canvas covers the page exactly, with nothing to scroll or zoom, and has a pixel for each of the device's.
+function assertFillsTheScreen({ box, pixels, window, scroll, ratio, zoom }) {
+    assert.deepEqual(box, [0, 0, ...window], 'the canvas covers the page');
+    assert.deepEqual(pixels, window.map((size) => Math.round(size * ratio)), 'a canvas pixel for each of the device');
+    assert.ok(scroll[0] <= window[0] && scroll[1] <= window[1], `nothing to scroll: ${scroll} in ${window}`);
+    assert.equal(zoom, 1);
+}
+
+function savedGame(files, mode) {
+    const name = Object.keys(files).find((key) => key.endsWith(`/${mode}game-data.vrd`));
+    return name ? JSON.parse(files[name]) : null;
+}
+
+// The score and the seconds left in a saved game, wherever its record keeps them.
+function savedFigures(record) {
+    const text = JSON.stringify(record);
+    const figure = (name) => Number(text.match(new RegExp(`"${name}":(-?\\d+)`))?.[1]);
+    return { score: figure('score'), remainingTime: figure('remainingTime') };
+}
+
+// Waits for the saved arcade game to hold these figures, and gives the figures that it holds.
+async function awaitSave(page, wanted, patience = 5000) {
+    const deadline = Date.now() + patience;
+    for (;;) {
+        const saved = savedFigures(savedGame(await page.storedFiles(), ARCADE) ?? {});
+        if (Object.entries(wanted).every(([name, value]) => saved[name] === value) || Date.now() > deadline) {
+            return saved;
+        }
+        await sleep(100);
+    }
+}
+
+let browser;
+before(async () => {
+    mkdirSync(SHOTS, { recursive: true });
+    browser = await launchBrowser();
+});
+after(async () => browser?.close());
+
+for (const game of ['match', 'slider']) {
+    describe(`${game} on a phone`, () => {
+        const step = steps();
+        let context;
+        let phone;
+        let beforeReload;
+        before(async () => {
+            context = await phoneContext(browser, PHONE);
+        });
+        after(async () => context?.close());
+
+        step('shows the splash, then the menu, sharp and filling the screen', async () => {
+            phone = await GamePage.open(context, game);
+            await phone.until((s) => s.scene === 'splash', 'the splash');
+            await phone.until((s) => s.scene === 'menu', 'the menu');
+            assertFillsTheScreen(await phone.layout());
+            await phone.shot(shot(game, 'phone', 'menu'));
+        });
+
+        step('opens the modes with a tap, and the first touch starts the sound', async () => {
+            await phone.tap('PLAY-BUTTON');
+            await phone.until((s) => s.overlay === 'gameModes', 'the modes');
+            assert.equal(await phone.audioState(), 'running');
+        });
+
+        step('deals the first game with its tutorial when a mode is tapped', async () => {
+            await phone.tap('ARCADE-MODE');
+            const state = await phone.until((s) => s.game?.tutorialStep === 1, 'the first lesson');
+            assert.equal(state.scene, 'game-scene');
+            assert.equal(state.game.score, 0);
+            await phone.shot(shot(game, 'phone', 'tutorial'));
+        });
+
+        step('plays the first move by a drag, for points', async () => {
+            await phone.dragCells(...TAUGHT_MOVES[game][1]);
+            const state = await phone.until((s) => s.game.tutorialStep === 2, 'the second lesson');
+            assert.ok(state.game.score > 0, `${state.game.score} points`);
+        });
+
+        step('plays out the tutorial: a second move, and a double tap (not a single one) on its special', async () => {
+            await phone.dragCells(...TAUGHT_MOVES[game][2]);
+            let state = await phone.until((s) => s.game.tutorialStep === 3 && s.game.ready, 'the third lesson');
+            const row = state.game.board.findIndex((cells) => cells.some(isSpecial));
+            const special = await phone.cell(row, state.game.board[row].findIndex(isSpecial));
+            const scoreBefore = state.game.score;
+
+            await phone.tapAt(special);
+            await sleep(1000);
+            state = await phone.state();
+            assert.equal(state.game.tutorialStep, 3, 'one tap sets nothing off');
+            assert.equal(state.game.score, scoreBefore);
+
+            await phone.doubleTap(special);
+            await phone.tap('close-button');
+            state = await phone.until((s) => s.game.tutorialStep === 0 && !s.overlay && s.game.ready, 'the lessons to end');
+            assert.ok(state.game.score > scoreBefore, 'the special scores');
+        });
+
+        step("takes the browser's back and Escape as the back key: pause, and back to play", async () => {
+            const url = phone.page.url();
+            for (const press of [() => phone.back(), () => phone.page.keyboard.press('Escape')]) {
+                await press();
+                await phone.until((s) => s.overlay === 'pause', 'the pause');
+                await phone.shot(shot(game, 'phone', 'pause'));
+                await press();
+                await phone.until((s) => s.overlay === null, 'play again');
+            }
+            assert.equal(phone.page.url(), url, 'still on the page');
+        });
+
+        step('saves when hidden, and plays on when shown again', async () => {
+            const { game: hidden } = await phone.until((s) => s.game.ready && !s.overlay, 'a board at rest');
+            await phone.setHidden(true);
+            const saved = await awaitSave(phone, { score: hidden.score });
+            assert.equal(saved.score, hidden.score, 'the score is saved');
+
+            await phone.setHidden(false);
+            const shown = await phone.state();
+            await phone.until((s) => s.game.remainingTime < shown.game.remainingTime, 'the clock to run', 5000);
+            assert.equal(await phone.audioState(), 'running');
+        });
+
+        step('continues a game saved before a reload, with the same board, score and time', async () => {
+            await phone.page.keyboard.press('Escape');
+            beforeReload = (await phone.until((s) => s.overlay === 'pause', 'the pause')).game;
+            await phone.setHidden(true);
+            const wanted = { score: beforeReload.score, remainingTime: beforeReload.remainingTime };
+            assert.deepEqual(await awaitSave(phone, wanted), wanted, 'saved when hidden');
+
+            await phone.page.reload();
+            await phone.until((s) => s.scene === 'menu', 'the menu');
+            await phone.tap('PLAY-BUTTON');
+            await phone.tap('ARCADE-MODE');
+            await phone.until((s) => s.overlay === 'newGameConfirmation', 'the question to continue');
+            await phone.tap('CONTINUE');
+            const { game: continued } = await phone.until((s) => s.game?.ready && !s.overlay, 'the continued game');
+            assert.deepEqual(continued.board, beforeReload.board);
+            assert.equal(continued.score, beforeReload.score);
+            assert.equal(continued.remainingTime, beforeReload.remainingTime);
+            await phone.shot(shot(game, 'phone', 'continued'));
+            assert.deepEqual(phone.errors, [], 'no error on the page');
+        });
+    });
+
+    describe(`${game} on a tablet`, () => {
+        const step = steps();
+        let context;
+        let tablet;
+        before(async () => {
+            context = await phoneContext(browser, TABLET);
+        });
+        after(async () => context?.close());
+
+        step('fills the screen and deals the first game', async () => {
+            tablet = await GamePage.open(context, game);
+            await tablet.until((s) => s.scene === 'menu', 'the menu');
+            assertFillsTheScreen(await tablet.layout());
+            await tablet.shot(shot(game, 'tablet', 'menu'));
+            await tablet.tap('PLAY-BUTTON');
+            await tablet.tap('ARCADE-MODE');
+            await tablet.until((s) => s.game?.tutorialStep === 1, 'the first lesson');
+            await tablet.shot(shot(game, 'tablet', 'tutorial'));
+        });
+
+        step('follows a turn of the device', async () => {
+            await tablet.page.setViewportSize({ width: TABLET.height, height: TABLET.width });
+            await sleep(500);
+            assertFillsTheScreen(await tablet.layout());
+            await tablet.shot(shot(game, 'tablet', 'turned'));
+            await tablet.page.setViewportSize({ width: TABLET.width, height: TABLET.height });
+            await sleep(500);
+            assertFillsTheScreen(await tablet.layout());
+            assert.ok(await tablet.cell(1, 3), 'the board is still there');
+            assert.deepEqual(tablet.errors, [], 'no error on the page');
+        });
+    });
+}
