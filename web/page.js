@@ -8,9 +8,11 @@
 
 (() => {
     const game = document.documentElement.dataset.game;
-    const documentsFolder = "/documents";
+    // Each game has a folder, and so a database, of its own.
+    const documentsFolder = `/documents/quorble-${game}`;
     // Requests in flight at once.
     const parallelFetches = 6;
+    const fetchAttempts = 4;
     // After the menu has come, in milliseconds.
     const restDelay = 1000;
 
@@ -64,12 +66,26 @@
             (path.startsWith("assets/audio/") && !/\/track[0-9]+\./.test(path));
     }
 
-    async function fetchInto(path) {
-        const response = await fetch(path);
-        if (!response.ok) {
-            throw new Error(`${path}: ${response.status}`);
+    // A phone's connection may drop for a moment, so each file has a few tries.
+    async function fetchBytes(path) {
+        for (let attempt = 1; ; attempt++) {
+            try {
+                const response = await fetch(path);
+                if (!response.ok) {
+                    throw new Error(`${path}: ${response.status}`);
+                }
+                return new Uint8Array(await response.arrayBuffer());
+            } catch (error) {
+                if (attempt === fetchAttempts) {
+                    throw error;
+                }
+                await new Promise((resolve) => setTimeout(resolve, 500 * attempt));
+            }
         }
-        const bytes = new Uint8Array(await response.arrayBuffer());
+    }
+
+    async function fetchInto(path) {
+        const bytes = await fetchBytes(path);
         const file = "/" + path;
         Module.FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
         Module.FS.writeFile(file, bytes);
@@ -114,8 +130,18 @@
         return Module.SDL2 && Module.SDL2.audioContext;
     }
 
+    // Where the browser lets a page turn the screen (in full screen, mostly), the game stays in landscape.
+    let triedLock = false;
+    function lockLandscape() {
+        if (!triedLock && screen.orientation && screen.orientation.lock) {
+            triedLock = true;
+            screen.orientation.lock("landscape").catch(() => {});
+        }
+    }
+
     // Browsers hold sound until the player touches the page.
     function resumeAudio() {
+        lockLandscape();
         const context = audioContext();
         if (context && context.state !== "running") {
             context.resume().catch(() => {});
@@ -126,9 +152,12 @@
     }
 
     // A history entry of our own, so that the browser's back button is the game's back key.
+    // A reload finds it there already.
     function keepHistoryEntry() {
-        history.replaceState({ quorble: "left" }, "");
-        history.pushState({ quorble: "playing" }, "");
+        if (!history.state || history.state.quorble !== "playing") {
+            history.replaceState({ quorble: "left" }, "");
+            history.pushState({ quorble: "playing" }, "");
+        }
         window.addEventListener("popstate", () => {
             history.pushState({ quorble: "playing" }, "");
             if (page.started) {
@@ -142,6 +171,7 @@
     }
 
     const page = {
+        documentsFolder,
         started: false,
         // 1 once the menu's files are in, 2 once all are.
         fetched: 0,
@@ -185,7 +215,7 @@
     async function start() {
         const suffix = Module.UTF8ToString(Module._quorble_image_suffix());
         const files = chooseFiles(await manifest, suffix);
-        Module.FS.mkdir(documentsFolder);
+        Module.FS.mkdirTree(documentsFolder);
         Module.FS.mount(Module.IDBFS, {}, documentsFolder);
         await Promise.all([
             syncFiles(true).catch((error) => console.warn("WARNING: cannot load the saved games:", error)),

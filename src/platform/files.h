@@ -35,7 +35,8 @@ std::string encodeJson(const Json& value);
 
 // Keeps records as JSON files in one folder, which it makes when needed. A file is replaced atomically, so
 // a write that fails or is cut off leaves the earlier file whole; a failure prints an "ERROR:" line. The
-// disk is written from a thread of the store's own, so saving never stalls a frame.
+// disk is written from a thread of the store's own, so saving never stalls a frame; a build for one thread
+// writes at once.
 class JsonStore {
 public:
     JsonStore(std::filesystem::path folder, Console& console);
@@ -65,8 +66,8 @@ private:
     // In order of saving, with only the latest text of each file.
     std::deque<File> waiting_;
     std::optional<File> writing_;
-    // Last, so that it ends before all that it uses.
-    std::jthread writer_;
+    // Last, so that it ends before all that it uses. Built for one thread, the store writes at once instead.
+    [[maybe_unused]] std::jthread writer_;
 };
 
 } // namespace platform

@@ -11,8 +11,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -74,6 +76,26 @@ TEST_F(JsonStoreTest, FailedWriteIsReportedAndLeavesTheEarlierFile) {
 TEST_F(JsonStoreTest, FolderThatCannotBeMadeIsReported) {
     JsonStore(folder.write("file", ""), console).save("state", Json::object());
     EXPECT_THAT(printed.str(), testing::StartsWith("ERROR:"));
+}
+
+// What a browser's page uses to keep the files after each save.
+TEST_F(JsonStoreTest, AfterWriteRunsOnceEachFileIsOnTheDiskAndNotForAFailedOne) {
+    std::mutex mutex;
+    std::vector<std::string> seen;
+    setAfterWrite([&] {
+        const std::lock_guard lock(mutex);
+        seen.push_back(readFile(folder.path() / "config").value_or("") + "|" +
+                       readFile(folder.path() / "state").value_or(""));
+    });
+    JsonStore store(folder.path(), console);
+    store.save("config", {{"volume", 1}});
+    store.flush();
+    store.save("state", {{"level", 2}});
+    store.flush();
+    JsonStore(folder.write("file", ""), console).save("state", Json::object());
+    setAfterWrite({});
+
+    EXPECT_THAT(seen, testing::ElementsAre(R"({"volume":1}|)", R"({"volume":1}|{"level":2})"));
 }
 
 TEST_F(JsonStoreTest, ProcessKilledWhileSavingLeavesTheOldOrTheNewFile) {

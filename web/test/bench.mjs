@@ -30,8 +30,9 @@ const TICKS_PER_SECOND = Number(execFileSync('getconf', ['CLK_TCK'], { encoding:
 const isColor = (value) => value >= 1 && value <= 7;
 const isSpecial = (value) => value >= 101 && value <= 116;
 
-// The browser's processes by kind, with their CPU time so far in seconds.
-function browserProcesses(rootPid) {
+// The browser's processes by kind, with their CPU time so far in seconds: all that descend from this one.
+function browserProcesses() {
+    const rootPid = process.pid;
     const all = [];
     for (const entry of readdirSync('/proc')) {
         if (!/^\d+$/.test(entry)) {
@@ -57,37 +58,38 @@ function browserProcesses(rootPid) {
             }
         }
     }
-    return all.filter((process) => ours.has(process.pid));
+    return all.filter((process) => ours.has(process.pid) && process.pid !== rootPid);
 }
 
 function cpuOf(processes) {
-    const drawing = (p) => p.type === 'renderer' || p.type === 'gpu-process';
-    const sum = (list) => list.reduce((total, p) => total + p.cpu, 0);
-    return { drawing: sum(processes.filter(drawing)), all: sum(processes) };
+    const sum = (type) => processes.filter((p) => !type || p.type === type).reduce((total, p) => total + p.cpu, 0);
+    return { renderer: sum('renderer'), gpu: sum('gpu-process'), all: sum() };
 }
 
-// CPU in cores and frames a second while the action runs, or for the time given.
-async function measure(browser, page, time, action = () => sleep(time)) {
-    const pid = browser.process().pid;
-    const frames = () => page.page.evaluate(() => window.benchFrames);
-    await page.page.evaluate(() => {
-        if (window.benchFrames === undefined) {
+// CPU in cores while the action runs, or for the time given; with the frames a second when asked.
+async function measure(page, time, { action = () => sleep(time), countFrames = false } = {}) {
+    const frames = () => page.page.evaluate(() => window.benchFrames ?? 0);
+    if (countFrames) {
+        await page.page.evaluate(() => {
             window.benchFrames = 0;
             const count = () => {
                 window.benchFrames += 1;
                 requestAnimationFrame(count);
             };
             requestAnimationFrame(count);
-        }
-    });
-    const [startFrames, start, startCpu] = [await frames(), performance.now(), cpuOf(browserProcesses(pid))];
+        });
+    }
+    const [start, startCpu] = [performance.now(), cpuOf(browserProcesses())];
     await action();
     const seconds = (performance.now() - start) / 1000;
-    const cpu = cpuOf(browserProcesses(pid));
+    const cpu = cpuOf(browserProcesses());
+    const cores = (type) => (cpu[type] - startCpu[type]) / seconds;
     return {
-        cpu: (cpu.drawing - startCpu.drawing) / seconds,
-        allCpu: (cpu.all - startCpu.all) / seconds,
-        fps: (await frames() - startFrames) / seconds,
+        cpu: cores('renderer') + cores('gpu'),
+        renderer: cores('renderer'),
+        gpu: cores('gpu'),
+        allCpu: cores('all'),
+        fps: countFrames ? await frames() / seconds : null,
     };
 }
 
@@ -211,19 +213,23 @@ function matchingSwap(board) {
 
 // A move every few hundred milliseconds, every sixth one setting off a special piece where there is one.
 async function playBusily(page, time) {
+    const cells = [];
+    for (let row = 0; row < 8; ++row) {
+        cells.push(await Promise.all([...Array(8).keys()].map((col) => page.cell(row, col))));
+    }
     const end = performance.now() + time;
     let moves = 0;
     while (performance.now() < end) {
         const next = performance.now() + MOVE_INTERVAL_MS;
         const { board } = (await page.state()).game;
-        const specialRow = board.findIndex((cells) => cells.some(isSpecial));
+        const specialRow = board.findIndex((line) => line.some(isSpecial));
         if (moves % MOVES_PER_SPECIAL === MOVES_PER_SPECIAL - 1 && specialRow >= 0) {
-            await page.doubleTap(await page.cell(specialRow, board[specialRow].findIndex(isSpecial)));
+            await page.doubleTap(cells[specialRow][board[specialRow].findIndex(isSpecial)]);
             ++moves;
         } else {
             const swap = matchingSwap(board);
             if (swap) {
-                const [from, to] = [await page.cell(...swap[0]), await page.cell(...swap[1])];
+                const [from, to] = swap.map(([row, col]) => cells[row][col]);
                 await page.touch('touchStart', from);
                 await page.touch('touchMove', to);
                 await page.touch('touchEnd', to);
@@ -250,19 +256,22 @@ async function measureScreen(screen) {
         // Sound starts with a first touch, here on no button.
         await page.tapAt([2, 2]);
         await sleep(MUSIC_FADE_MS);
-        figures.menu = await measure(browser, page, REST_MS);
+        figures.menu = await measure(page, REST_MS);
         figures.audio = await page.audioState();
 
         await storeFiles(page.page, preparedFiles([]));
         await continueArcade(page, 'match');
         await sleep(DEAL_MS);
-        figures.still = await measure(browser, page, REST_MS);
+        figures.still = await measure(page, REST_MS);
 
         await storeFiles(page.page, preparedFiles(SPECIALS));
         await continueArcade(page, 'match');
         let play;
-        figures.busy = await measure(browser, page, BUSY_MS, async () => {
-            play = await playBusily(page, BUSY_MS);
+        figures.busy = await measure(page, BUSY_MS, {
+            action: async () => {
+                play = await playBusily(page, BUSY_MS);
+            },
+            countFrames: true,
         });
         Object.assign(figures.busy, play);
         figures.errors = page.errors;
@@ -279,7 +288,8 @@ function measureDesktop(program) {
     const output = execFileSync(command[0], command.slice(1), {
         encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, stdio: ['ignore', 'pipe', 'ignore'],
     });
-    const figures = Object.fromEntries(output.trim().split('\n').map((line) => line.split(' ')).map(([k, v]) => [k, Number(v)]));
+    const figures = Object.fromEntries(output.trim().split('\n').map((line) => line.split(' '))
+        .map(([name, value]) => [name, Number(value)]));
     return { busy: { cpu: figures['busy.cpu'], fps: figures['busy.fps'] },
         menu: { cpu: figures['menu.cpu'] }, still: { cpu: figures['still.cpu'] } };
 }
@@ -288,7 +298,8 @@ const percent = (cores) => `${(cores * 100).toFixed(1)}%`;
 
 function rows(web, desktop) {
     const lines = [];
-    const row = (what, result, aim, met) => lines.push([what, result, aim, met === undefined ? '' : met ? 'met' : 'MISSED']);
+    const verdict = (met) => (met === undefined ? '' : met ? 'met' : 'MISSED');
+    const row = (what, result, aim, met) => lines.push([what, result, aim, verdict(met)]);
     for (const screen of web) {
         for (const game of ['match', 'slider']) {
             const { megabytes, seconds } = screen[game];
@@ -297,19 +308,21 @@ function rows(web, desktop) {
                 megabytes <= AIMS.menuMB && seconds <= AIMS.menuSeconds);
         }
         const { busy, menu, still } = screen;
-        row(`${screen.screen} busy play`, `${busy.fps.toFixed(1)} fps, ${percent(busy.cpu)} of a core ` +
-            `(all processes ${percent(busy.allCpu)}), ${busy.moves} moves, ${busy.score} points`,
-            screen.screen === '1280x720' ? `>= ${AIMS.busyFps} fps` : '',
-            screen.screen === '1280x720' ? busy.fps >= AIMS.busyFps - 1 : undefined);
+        const split = (figures) => `${percent(figures.cpu)} of a core (renderer ${percent(figures.renderer)}, ` +
+            `GPU ${percent(figures.gpu)}; all ${percent(figures.allCpu)})`;
+        const isYardstick = screen.screen === '1280x720';
+        row(`${screen.screen} busy play`, `${busy.fps.toFixed(1)} fps, ${split(busy)}, ${busy.moves} moves, ` +
+            `${busy.score} points`, isYardstick ? `>= ${AIMS.busyFps} fps` : '',
+        isYardstick ? busy.fps >= AIMS.busyFps - 1 : undefined);
         for (const [name, rest] of [['the menu', menu], ['a still board', still]]) {
             const share = rest.cpu / busy.cpu;
-            row(`${screen.screen} at rest: ${name}`, `${percent(rest.cpu)} of a core (all ${percent(rest.allCpu)}), ` +
-                `${rest.fps.toFixed(0)} fps, ${share.toFixed(3)} x busy`, `<= ${AIMS.restShare} x busy`,
-            share <= AIMS.restShare);
+            row(`${screen.screen} at rest: ${name}`, `${split(rest)}, ${share.toFixed(3)} x busy`,
+                `<= ${AIMS.restShare} x busy`, share <= AIMS.restShare);
         }
     }
     if (desktop) {
-        row('desktop busy play (1280x720)', `${desktop.busy.fps.toFixed(1)} fps, ${percent(desktop.busy.cpu)} of a core`, '');
+        row('desktop busy play (1280x720)',
+            `${desktop.busy.fps.toFixed(1)} fps, ${percent(desktop.busy.cpu)} of a core`, '');
         row('desktop at rest', `menu ${percent(desktop.menu.cpu)}, still board ${percent(desktop.still.cpu)}`, '');
     }
     return lines;
@@ -334,7 +347,8 @@ const lines = rows(web, desktop);
 printTable(lines);
 for (const screen of web) {
     if (screen.errors.length > 0 || screen.audio !== 'running') {
-        console.log(`${screen.screen}: audio ${screen.audio}; errors on the page: ${screen.errors.join('; ') || 'none'}`);
+        const errors = screen.errors.join('; ') || 'none';
+        console.log(`${screen.screen}: audio ${screen.audio}; errors on the page: ${errors}`);
     }
 }
 console.log(`\nCPU is that of the renderer and GPU processes, from /proc; "all" adds the browser's others.`);

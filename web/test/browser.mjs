@@ -13,7 +13,7 @@ export const PHONE = { width: 844, height: 390, scale: 3 };
 export const TABLET = { width: 1180, height: 820, scale: 2 };
 
 const BROWSER_NAMES = ['chromium', 'chromium-browser'];
-// The machine may have no network: nothing is to be fetched in the background.
+// The machine may have no network: nothing is to be fetched in the background. WebGL is drawn by the processor.
 const BROWSER_FLAGS = [
     '--enable-unsafe-swiftshader',
     '--disable-background-networking',
@@ -60,9 +60,39 @@ export function siteUrl() {
     return url.endsWith('/') ? url : `${url}/`;
 }
 
+// Headless Chromium lets a page play sound at once, whatever its flags say, and counts a page that it was told
+// to open as touched. A phone's browser holds sound until a touch ends on the page or a key goes down, so the
+// page is made to see that.
+function holdSoundUntilTouched() {
+    const Original = window.AudioContext;
+    if (!Original) {
+        return;
+    }
+    let touched = false;
+    for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown']) {
+        window.addEventListener(type, (event) => {
+            touched ||= event.isTrusted;
+        }, { capture: true });
+    }
+    const isTouched = () => touched;
+    window.AudioContext = class extends Original {
+        constructor(...options) {
+            super(...options);
+            if (!isTouched()) {
+                super.suspend();
+            }
+        }
+
+        resume() {
+            return isTouched() ? super.resume() : Promise.resolve();
+        }
+    };
+    window.webkitAudioContext = window.AudioContext;
+}
+
 export async function phoneContext(browser, screen = PHONE) {
     const version = browser.version().split('.')[0];
-    return browser.newContext({
+    const context = await browser.newContext({
         viewport: { width: screen.width, height: screen.height },
         deviceScaleFactor: screen.scale,
         hasTouch: true,
@@ -70,6 +100,8 @@ export async function phoneContext(browser, screen = PHONE) {
         userAgent: `Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ` +
             `Chrome/${version}.0.0.0 Mobile Safari/537.36`,
     });
+    await context.addInitScript(holdSoundUntilTouched);
+    return context;
 }
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -149,9 +181,9 @@ export class GamePage {
         await this.tapAt(point);
     }
 
+    // At once, since a drawing by the processor may take a frame longer than a phone's double tap lasts.
     async doubleTap(point) {
         await this.tapAt(point);
-        await sleep(80);
         await this.tapAt(point);
     }
 

@@ -11,6 +11,7 @@ import { GamePage, launchBrowser, PHONE, phoneContext, ROOT, sleep, TABLET } fro
 
 const SHOTS = process.env.QUORBLE_SHOTS ?? path.join(ROOT, 'build/web/shots');
 const ARCADE = 0;
+const DIALOG_MS = 700;
 
 // The moves that the first game teaches, by its step: from one cell to another.
 const TAUGHT_MOVES = {
@@ -58,6 +59,14 @@ function savedFigures(record) {
     return { score: figure('score'), remainingTime: figure('remainingTime') };
 }
 
+// The audio's state once it has had a moment to start.
+async function audioSoon(page) {
+    for (let tries = 0; tries < 20 && (await page.audioState()) !== 'running'; ++tries) {
+        await sleep(100);
+    }
+    return page.audioState();
+}
+
 // Waits for the saved arcade game to hold these figures, and gives the figures that it holds.
 async function awaitSave(page, wanted, patience = 5000) {
     const deadline = Date.now() + patience;
@@ -67,6 +76,21 @@ async function awaitSave(page, wanted, patience = 5000) {
             return saved;
         }
         await sleep(100);
+    }
+}
+
+// Closes the messages that follow, one by one, until the board is in play; gives its state.
+async function closeMessages(page) {
+    for (let closed = 0; ; ++closed) {
+        const isInPlay = (s) => s.game.ready && s.game.tutorialStep === 0;
+        const state = await page.until((s) => s.overlay || isInPlay(s), 'play or a message');
+        if (!state.overlay || closed === 3) {
+            return page.until((s) => !s.overlay && s.game.ready, 'play');
+        }
+        // Once it has opened.
+        await sleep(DIALOG_MS);
+        await page.tap('close-button');
+        await sleep(DIALOG_MS);
     }
 }
 
@@ -97,9 +121,10 @@ for (const game of ['match', 'slider']) {
         });
 
         step('opens the modes with a tap, and the first touch starts the sound', async () => {
+            assert.equal(await phone.audioState(), 'suspended', 'no sound before a touch');
             await phone.tap('PLAY-BUTTON');
             await phone.until((s) => s.overlay === 'gameModes', 'the modes');
-            assert.equal(await phone.audioState(), 'running');
+            assert.equal(await audioSoon(phone), 'running');
         });
 
         step('deals the first game with its tutorial when a mode is tapped', async () => {
@@ -130,19 +155,22 @@ for (const game of ['match', 'slider']) {
             assert.equal(state.game.score, scoreBefore);
 
             await phone.doubleTap(special);
-            await phone.tap('close-button');
-            state = await phone.until((s) => s.game.tutorialStep === 0 && !s.overlay && s.game.ready, 'the lessons to end');
+            state = await closeMessages(phone);
+            assert.equal(state.game.tutorialStep, 0);
             assert.ok(state.game.score > scoreBefore, 'the special scores');
         });
 
         step("takes the browser's back and Escape as the back key: pause, and back to play", async () => {
             const url = phone.page.url();
             for (const press of [() => phone.back(), () => phone.page.keyboard.press('Escape')]) {
+                // Each once the dialog has finished opening or closing.
                 await press();
                 await phone.until((s) => s.overlay === 'pause', 'the pause');
+                await sleep(DIALOG_MS);
                 await phone.shot(shot(game, 'phone', 'pause'));
                 await press();
                 await phone.until((s) => s.overlay === null, 'play again');
+                await sleep(DIALOG_MS);
             }
             assert.equal(phone.page.url(), url, 'still on the page');
         });
@@ -156,12 +184,14 @@ for (const game of ['match', 'slider']) {
             await phone.setHidden(false);
             const shown = await phone.state();
             await phone.until((s) => s.game.remainingTime < shown.game.remainingTime, 'the clock to run', 5000);
-            assert.equal(await phone.audioState(), 'running');
+            assert.equal(await audioSoon(phone), 'running');
         });
 
         step('continues a game saved before a reload, with the same board, score and time', async () => {
             await phone.page.keyboard.press('Escape');
-            beforeReload = (await phone.until((s) => s.overlay === 'pause', 'the pause')).game;
+            await phone.until((s) => s.overlay === 'pause', 'the pause');
+            await sleep(DIALOG_MS);
+            beforeReload = (await phone.state()).game;
             await phone.setHidden(true);
             const wanted = { score: beforeReload.score, remainingTime: beforeReload.remainingTime };
             assert.deepEqual(await awaitSave(phone, wanted), wanted, 'saved when hidden');
@@ -190,26 +220,35 @@ for (const game of ['match', 'slider']) {
         });
         after(async () => context?.close());
 
-        step('fills the screen and deals the first game', async () => {
+        step('fills the screen, and takes a mouse as well as a finger', async () => {
             tablet = await GamePage.open(context, game);
             await tablet.until((s) => s.scene === 'menu', 'the menu');
             assertFillsTheScreen(await tablet.layout());
             await tablet.shot(shot(game, 'tablet', 'menu'));
-            await tablet.tap('PLAY-BUTTON');
+            await tablet.page.mouse.click(...(await tablet.find('PLAY-BUTTON')));
+            await tablet.until((s) => s.overlay === 'gameModes', 'the modes');
             await tablet.tap('ARCADE-MODE');
             await tablet.until((s) => s.game?.tutorialStep === 1, 'the first lesson');
             await tablet.shot(shot(game, 'tablet', 'tutorial'));
         });
 
-        step('follows a turn of the device', async () => {
+        step('follows a turn of the device, and takes a move on the turned board', async () => {
+            const inLandscape = await tablet.cell(1, 3);
             await tablet.page.setViewportSize({ width: TABLET.height, height: TABLET.width });
             await sleep(500);
             assertFillsTheScreen(await tablet.layout());
+            const [x, y] = await tablet.cell(1, 3);
+            assert.ok(x > 0 && x < TABLET.height && y > 0 && y < TABLET.width, `a cell at ${x}, ${y}`);
             await tablet.shot(shot(game, 'tablet', 'turned'));
+            await tablet.dragCells(...TAUGHT_MOVES[game][1]);
+            await tablet.until((s) => s.game.tutorialStep === 2, 'the second lesson');
+
             await tablet.page.setViewportSize({ width: TABLET.width, height: TABLET.height });
             await sleep(500);
             assertFillsTheScreen(await tablet.layout());
-            assert.ok(await tablet.cell(1, 3), 'the board is still there');
+            const back = await tablet.cell(1, 3);
+            const moved = Math.hypot(back[0] - inLandscape[0], back[1] - inLandscape[1]);
+            assert.ok(moved < 1, `the cell is back in its place: ${back} from ${inLandscape}`);
             assert.deepEqual(tablet.errors, [], 'no error on the page');
         });
     });

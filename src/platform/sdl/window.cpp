@@ -140,6 +140,15 @@ public:
         }
     }
 
+    bool canSkipFrame(Runtime& runtime) {
+        if (!pacer_ || isSpoilt_ || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+            return false;
+        }
+        const Millis waking =
+            pacer_->planWaking(runtime.isSuspended() ? std::nullopt : runtime.scheduler().idleTime());
+        return waking - realTime() > FRAME_TIME / 2;
+    }
+
     // Input comes a frame's time before the picture: a motion that it starts shows at once, yet is not
     // charged with the sleep before it.
     bool runFrame(Runtime& runtime, bool takesInput) {
@@ -229,6 +238,10 @@ Graphics& Window::graphics() {
 
 void Window::run(Runtime& runtime) {
     impl_->run(runtime);
+}
+
+bool Window::canSkipFrame(Runtime& runtime) {
+    return impl_->canSkipFrame(runtime);
 }
 
 bool Window::runFrame(Runtime& runtime, bool takesInput) {

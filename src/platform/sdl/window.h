@@ -32,6 +32,9 @@ public:
     // One frame of `run`, without waiting for the next, for hosts that call each frame themselves. Input that
     // is not taken waits for a later frame. False once the app has exited.
     bool runFrame(Runtime& runtime, bool takesInput);
+    // Whether such a host may leave out this frame, as the app has nothing to do before a later one and no
+    // input has come. Then the next frame brings all the time that has passed.
+    bool canSkipFrame(Runtime& runtime);
 
 private:
     class Impl;

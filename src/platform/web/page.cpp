@@ -59,6 +59,10 @@ void runFrame(void* /*unused*/) {
             return;
         }
     }
+    // Still frames cost next to nothing, as on a desktop, where the app sleeps through them.
+    if (app->hasAllFiles && app->window.canSkipFrame(app->runtime)) {
+        return;
+    }
     if (!app->window.runFrame(app->runtime, app->hasAllFiles)) {
         emscripten_cancel_main_loop();
         EM_ASM({ Module.quorblePage.leave(); });
@@ -124,7 +128,7 @@ DeviceFacts Page::device(DeviceFacts profile) {
 }
 
 std::string Page::documentsFolder() {
-    return "/documents";
+    return emscripten_run_script_string("Module.quorblePage.documentsFolder");
 }
 
 void Page::keepSavedFiles() {
