@@ -2,7 +2,8 @@
 // screen wants, loads the saved games from the browser's storage, starts the program, fetches what the menu
 // needs while the splash stands, and the rest once the menu shows. The program holds its splash until the
 // menu's files are in, and its input until all are. It also gives the program the page's back button and its first touch, for sound,
-// and gives tests the hooks in `window.quorble` (see docs/driver.md).
+// and gives tests the hooks in `window.quorble` (see docs/driver.md). Once all its files are in, it has the
+// service worker keep the site for play with no network.
 "use strict";
 
 (() => {
@@ -183,7 +184,10 @@
                 page.restStarted = true;
                 setTimeout(() => {
                     fetchAll(page.rest)
-                        .then(() => { page.fetched = 2; })
+                        .then(() => {
+                            page.fetched = 2;
+                            keepForOffline();
+                        })
                         .catch(failed);
                 }, restDelay);
             }
@@ -224,6 +228,13 @@
         page.rest = later.filter((path) => !isForMenu(path));
         await fetchAll(later.filter(isForMenu));
         page.fetched = 1;
+    }
+
+    // The service worker keeps the site's files for play with no network. It is registered once this page has
+    // all that it needs, so that it does not slow a first visit down.
+    function keepForOffline() {
+        navigator.serviceWorker?.register("service-worker.js")
+            .catch((error) => console.warn("WARNING: the game cannot be kept for offline play:", error));
     }
 
     function failed(error) {

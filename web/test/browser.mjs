@@ -47,6 +47,13 @@ export function launchBrowser(extraFlags = []) {
     return chromium.launch({ executablePath: browserPath(), headless: true, args: [...BROWSER_FLAGS, ...extraFlags] });
 }
 
+// A browser with a profile in the folder, as a person's is: Chromium judges whether a site can be installed only
+// outside its private windows.
+export function launchProfile(folder) {
+    return chromium.launchPersistentContext(folder,
+        { executablePath: browserPath(), headless: true, args: BROWSER_FLAGS });
+}
+
 // The site's address, with a slash at its end.
 export function siteUrl() {
     const url = process.env.QUORBLE_SITE ?? 'http://127.0.0.1:8642/';

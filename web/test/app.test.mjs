@@ -1,0 +1,340 @@
+// Both games as apps on a phone: a manifest that installs each one full screen with its own icons; a service
+// worker that keeps the files, so that a game once opened starts and plays with no network; and a new build
+// of the files that replaces the old one whole and leaves the saved game where it was.
+//
+//     QUORBLE_SITE=http://127.0.0.1:PORT/ node --test app.test.mjs
+
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import {
+    appendFileSync, cpSync, mkdtempSync, readFileSync, renameSync, rmSync, symlinkSync, utimesSync,
+} from 'node:fs';
+import { createInterface } from 'node:readline';
+import os from 'node:os';
+import path from 'node:path';
+import { GamePage, launchBrowser, launchProfile, PATIENCE_MS, phoneContext, ROOT, siteUrl, sleep } from './browser.mjs';
+import { makeServiceWorker, WORKER } from '../make-service-worker.mjs';
+
+const GAMES = { match: 'Quorble Match', slider: 'Quorble Slider' };
+const ICONS = [
+    { file: '192.png', size: 192, purpose: 'any' },
+    { file: '512.png', size: 512, purpose: 'any' },
+    { file: 'maskable-512.png', size: 512, purpose: 'maskable' },
+];
+const CACHE_PREFIX = 'quorble-';
+const ARCADE_SAVE = '/0game-data.vrd';
+const BOARD_SIDE = 8;
+const POLL_MS = 100;
+// For a new worker to be found once the server has it.
+const UPDATE_PATIENCE_MS = 5000;
+// How much later than the old build the server is given the others.
+const MIXED_LATER_S = 30;
+const NEW_LATER_S = 60;
+// Starts of the game after an update, and the time between them.
+const MAX_STARTS = 5;
+const RESTART_MS = 500;
+const PNG_SIGNATURE = '89504e470d0a1a0a';
+
+// Polls until the answer holds, also through the page's own reloads, and gives the answer.
+async function poll(ask, holds, what, patience = PATIENCE_MS) {
+    const deadline = Date.now() + patience;
+    let answer;
+    for (;;) {
+        try {
+            answer = await ask();
+            if (holds(answer)) {
+                return answer;
+            }
+        } catch (error) {
+            // The page was navigating; ask again.
+            answer = error.message;
+        }
+        if (Date.now() > deadline) {
+            throw new Error(`gave up waiting for ${what}: ${JSON.stringify(answer)}`);
+        }
+        await sleep(POLL_MS);
+    }
+}
+
+// The service worker's state as the page sees it.
+const workerState = (phone) => phone.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return {
+        active: registration?.active?.state ?? null,
+        controlled: Boolean(navigator.serviceWorker.controller),
+        caches: await caches.keys(),
+    };
+});
+
+const awaitActiveWorker = (phone) =>
+    poll(() => workerState(phone), (s) => s.active === 'activated', 'an active worker');
+
+// The paths that the site's cache holds, from the site's folder.
+const cachedPaths = (phone, cacheName) => phone.page.evaluate(async (name) => {
+    const cache = await caches.open(name);
+    const scope = new URL('./', location.href).href;
+    return (await cache.keys()).map((request) => request.url.slice(scope.length));
+}, cacheName);
+
+// Asks the server for the worker again, and waits for the new one to be installed or given up: 'installed' or
+// 'redundant'; null when the server has the same worker.
+const checkForUpdate = (phone) => phone.page.evaluate(async (patienceMs) => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const found = new Promise((resolve) => {
+        registration.addEventListener('updatefound', () => resolve(registration.installing), { once: true });
+    });
+    await registration.update();
+    const worker = await Promise.race([found, new Promise((resolve) => setTimeout(() => resolve(null), patienceMs))]);
+    const settled = () => worker.state === 'installed' || worker.state === 'redundant';
+    if (worker && !settled()) {
+        await new Promise((resolve) => {
+            worker.addEventListener('statechange', () => settled() && resolve());
+        });
+    }
+    return worker?.state ?? null;
+}, UPDATE_PATIENCE_MS);
+
+function pngSize(bytes) {
+    assert.equal(bytes.subarray(0, 8).toString('hex'), PNG_SIGNATURE, 'a PNG');
+    return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+async function openMenu(phone) {
+    await phone.until((s) => s.scene === 'menu', 'the menu');
+    await phone.tap('PLAY-BUTTON');
+    await phone.until((s) => s.overlay === 'gameModes', 'the modes');
+}
+
+// From the menu to a dealt arcade game; gives its state.
+async function dealArcade(phone) {
+    await openMenu(phone);
+    await phone.tap('ARCADE-MODE');
+    return phone.until((s) => s.game?.ready && s.game.board.length === BOARD_SIDE, 'a dealt board');
+}
+
+function assertDealt(board) {
+    assert.equal(board.length, BOARD_SIDE);
+    for (const row of board) {
+        assert.equal(row.length, BOARD_SIDE);
+    }
+    assert.ok(board.flat().filter((cell) => cell > 0).length >= BOARD_SIDE * BOARD_SIDE / 2, 'pieces on the board');
+}
+
+let browser;
+before(async () => {
+    browser = await launchBrowser();
+});
+after(async () => browser?.close());
+
+describe('the manifests', () => {
+    let profileFolder;
+    let profile;
+    before(async () => {
+        profileFolder = mkdtempSync(path.join(os.tmpdir(), 'quorble-profile-'));
+        profile = await launchProfile(profileFolder);
+    });
+    after(async () => {
+        await profile?.close();
+        rmSync(profileFolder, { recursive: true, force: true });
+    });
+
+    for (const [game, title] of Object.entries(GAMES)) {
+        it(`install ${title} full screen in landscape, with its own icons and colours`, async () => {
+            const page = await profile.newPage();
+            const cdp = await profile.newCDPSession(page);
+            const pageUrl = `${siteUrl()}${game}.html`;
+            await page.goto(pageUrl);
+            const { href, themeColor } = await page.evaluate(() => ({
+                href: document.querySelector('link[rel=manifest]')?.href,
+                themeColor: document.querySelector('meta[name=theme-color]')?.content,
+            }));
+
+            const response = await fetch(href);
+            assert.equal(response.status, 200, href);
+            const manifest = await response.json();
+            const resolve = (url) => new URL(url, href).href;
+            assert.equal(manifest.name, title);
+            assert.equal(manifest.short_name, title);
+            assert.equal(manifest.display, 'fullscreen');
+            assert.equal(manifest.orientation, 'landscape');
+            assert.equal(resolve(manifest.start_url), pageUrl);
+            const scope = resolve(manifest.scope);
+            const otherGame = Object.keys(GAMES).find((name) => name !== game);
+            assert.ok(pageUrl.startsWith(scope) && !`${siteUrl()}${otherGame}.html`.startsWith(scope), scope);
+            assert.match(manifest.background_color, /^#[0-9a-f]{6}$/);
+            assert.equal(manifest.theme_color, themeColor, "the page's colour is the app's");
+
+            assert.deepEqual(manifest.icons.map(({ sizes, purpose }) => [sizes, purpose]),
+                ICONS.map(({ size, purpose }) => [`${size}x${size}`, purpose]));
+            for (const [i, icon] of manifest.icons.entries()) {
+                const bytes = Buffer.from(await (await fetch(resolve(icon.src))).arrayBuffer());
+                assert.deepEqual(pngSize(bytes), [ICONS[i].size, ICONS[i].size], icon.src);
+                const drawn = readFileSync(path.join(ROOT, 'assets/icons', `quorble-${game}`, ICONS[i].file));
+                assert.ok(bytes.equals(drawn), `${icon.src} is the ${title} icon`);
+            }
+
+            const { url, errors, manifest: parsed } = await cdp.send('Page.getAppManifest', {});
+            assert.equal(url, href);
+            assert.deepEqual(errors, []);
+            assert.equal(parsed.name, title);
+            assert.equal(parsed.display, 'kFullscreen');
+            assert.equal(parsed.orientation, 'LANDSCAPE');
+            assert.equal(parsed.icons.length, ICONS.length);
+            const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+            assert.deepEqual(installabilityErrors, []);
+            await page.close();
+        });
+    }
+});
+
+for (const game of Object.keys(GAMES)) {
+    describe(`${game} with no network`, () => {
+        let context;
+        before(async () => {
+            context = await phoneContext(browser);
+        });
+        after(async () => context?.close());
+
+        it('keeps every file that the page may ask for, once opened, and then comes from them', async () => {
+            const phone = await GamePage.open(context, game);
+            await phone.until((s) => s.scene === 'menu', 'the menu');
+            const { caches } = await awaitActiveWorker(phone);
+            assert.equal(caches.length, 1, 'one cache');
+            assert.ok(caches[0].startsWith(CACHE_PREFIX));
+            const cached = new Set(await cachedPaths(phone, caches[0]));
+            const assets = await (await fetch(`${siteUrl()}files.json`)).json();
+            const shell = [`${game}.html`, `${game}.webmanifest`, `quorble-${game}.js`, `quorble-${game}.wasm`,
+                'page.js', 'page.css', 'files.json', ...ICONS.map(({ file }) => `icons/${game}/${file}`)];
+            const missing = [...shell, ...assets].filter((file) => !cached.has(file));
+            assert.deepEqual(missing, [], 'all in the cache, at every resolution');
+
+            await phone.page.reload();
+            await phone.until((s) => s.scene === 'menu', 'the menu');
+            assert.ok((await workerState(phone)).controlled, 'the worker serves the page');
+
+            await context.setOffline(true);
+            await phone.page.reload();
+            const { game: dealt } = await dealArcade(phone);
+            assertDealt(dealt.board);
+            assert.deepEqual(phone.errors, [], 'no error on the page');
+        });
+    });
+}
+
+// Serves a folder on a free port of this machine, as `scripts/play web` does.
+async function serve(folder) {
+    const server = spawn(path.join(ROOT, 'scripts/play'), ['web', '--site', folder, '--port', '0'],
+        { stdio: ['ignore', 'pipe', 'inherit'] });
+    const lines = createInterface({ input: server.stdout });
+    const [line] = await Promise.race([
+        new Promise((resolve) => lines.once('line', (text) => resolve([text]))),
+        new Promise((_, reject) => server.once('exit', (code) => reject(new Error(`the server stopped: ${code}`)))),
+    ]);
+    return { url: line.match(/http:\/\/\S+\//)[0], stop: () => server.kill() };
+}
+
+// Makes the site in the folder another build: one file changed, and the worker made anew for it; their dates
+// some seconds later, as a server that is given the build later has them. Gives the build id.
+function rebuild(folder, mark, secondsLater) {
+    appendFileSync(path.join(folder, 'page.css'), `\n/* ${mark} */\n`);
+    const build = makeServiceWorker(folder);
+    const date = Date.now() / 1000 + secondsLater;
+    for (const file of ['page.css', WORKER]) {
+        utimesSync(path.join(folder, file), date, date);
+    }
+    return build;
+}
+
+describe('an update of the files', () => {
+    const folder = mkdtempSync(path.join(os.tmpdir(), 'quorble-update-'));
+    const builds = { old: path.join(folder, 'old'), mixed: path.join(folder, 'mixed'), new: path.join(folder, 'new') };
+    const live = path.join(folder, 'live');
+    let newBuild;
+    let server;
+    let context;
+    // Serves that build at once, at the same address.
+    const switchTo = (build) => {
+        symlinkSync(builds[build], `${live}.next`);
+        renameSync(`${live}.next`, live);
+    };
+    before(async () => {
+        const site = path.join(ROOT, 'build/web/site');
+        for (const build of Object.values(builds)) {
+            cpSync(site, build, { recursive: true });
+        }
+        // The new build's worker with a file of the old build: a server that is half way through an update.
+        rebuild(builds.mixed, 'the new build', MIXED_LATER_S);
+        newBuild = rebuild(builds.new, 'the new build', NEW_LATER_S);
+        cpSync(path.join(builds.old, 'page.css'), path.join(builds.mixed, 'page.css'));
+        switchTo('old');
+        server = await serve(live);
+        context = await phoneContext(browser);
+    });
+    after(async () => {
+        await context?.close();
+        server?.stop();
+        rmSync(folder, { recursive: true, force: true });
+    });
+
+    it('keeps the old build whole while the server is half way, then takes the new one, with the save', async () => {
+        const start = async () => {
+            const page = await context.newPage();
+            const phone = new GamePage(page, await context.newCDPSession(page));
+            await page.goto(`${server.url}match.html`);
+            await phone.until((s) => s.scene === 'menu', 'the menu');
+            return phone;
+        };
+        let phone = await start();
+        const { caches: [oldCache] } = await awaitActiveWorker(phone);
+        await phone.page.reload();
+
+        // A game dealt and saved, as when the player leaves it.
+        const { game: dealt } = await dealArcade(phone);
+        await phone.setHidden(true);
+        const findSave = (files) => Object.keys(files).find((name) => name.endsWith(ARCADE_SAVE));
+        const saved = await poll(() => phone.storedFiles(), findSave, 'the saved game');
+        const save = saved[findSave(saved)];
+
+        switchTo('mixed');
+        assert.equal(await checkForUpdate(phone), 'redundant', 'a build with a file of another is refused');
+        assert.deepEqual((await workerState(phone)).caches, [oldCache], 'the old build is kept');
+
+        switchTo('new');
+        assert.equal(await checkForUpdate(phone), 'installed');
+        const newCache = CACHE_PREFIX + newBuild;
+        assert.deepEqual((await workerState(phone)).caches.sort(), [oldCache, newCache].sort(),
+            'the old build stays until the new one takes over');
+        await phone.page.reload();
+        assert.deepEqual((await workerState(phone)).caches.sort(), [oldCache, newCache].sort(),
+            'a page open keeps the old build');
+
+        // A start once no page of the old build is open takes the new build and drops the old one. A page opened
+        // at once may come before the browser has seen the last one go, as a player who comes back at once does.
+        await context.setOffline(true);
+        let caches;
+        for (let starts = 1; ; ++starts) {
+            await phone.page.close();
+            await sleep(RESTART_MS);
+            phone = await start();
+            ({ caches } = await workerState(phone));
+            if (!caches.includes(oldCache) || starts === MAX_STARTS) {
+                break;
+            }
+        }
+        assert.deepEqual(caches, [newCache]);
+        assert.ok((await workerState(phone)).controlled);
+        const css = await phone.page.evaluate(() => fetch('page.css').then((response) => response.text()));
+        assert.match(css, /the new build/);
+
+        const files = await phone.storedFiles();
+        assert.equal(files[findSave(files)], save, 'the save is as it was');
+        await openMenu(phone);
+        await phone.tap('ARCADE-MODE');
+        await phone.until((s) => s.overlay === 'newGameConfirmation', 'the question to continue');
+        await phone.tap('CONTINUE');
+        const { game: continued } = await phone.until((s) => s.game?.ready && !s.overlay, 'the continued game');
+        assert.deepEqual(continued.board, dealt.board);
+        assert.deepEqual(phone.errors, [], 'no error on the page');
+    });
+});
