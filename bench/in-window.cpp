@@ -2,12 +2,9 @@
 // leaves after its first picture.
 
 #include "board-player.h"
-#include "main/game.h"
 #include "meters.h"
-#include "platform/sdl/desktop.h"
-#include "platform/sdl/mixer-audio.h"
-#include "platform/sdl/window.h"
 #include "prepared-saves.h"
+#include "windowed-game.h"
 
 #include <SDL.h>
 
@@ -134,18 +131,12 @@ void run(Stay stay) {
     saveSeasonedPlayer(documents);
     const LaunchOptions options = optionsFor(EngineType::swap, documents);
     Console console(std::cerr);
-    const Viewport viewport = viewportOf(options.device);
-    platform::Window window({"Benchmark", "images/icon-match.png", options.resourceFolder, viewport},
-                            console);
-    platform::Runtime runtime(viewport, window.graphics());
-    platform::MixerAudio audio(runtime, options.resourceFolder, console);
-    platform::DesktopSystem system(console);
-    Game game(options, {runtime, window.graphics(), audio, system, console});
-    Tour tour(game, runtime, documents);
+    WindowedGame windowed(options, console);
+    Tour tour(windowed.game, windowed.runtime, documents);
     if (stay == Stay::forFirstPicture) {
-        frames().onShown = [&runtime] { runtime.requestExit(); };
+        frames().onShown = [&runtime = windowed.runtime] { runtime.requestExit(); };
     }
-    window.run(runtime);
+    windowed.run();
 }
 
 } // namespace

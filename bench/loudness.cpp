@@ -8,12 +8,9 @@
 // time that it reduced the gain at all.
 
 #include "board-player.h"
-#include "main/game.h"
 #include "meters.h"
-#include "platform/sdl/desktop.h"
-#include "platform/sdl/mixer-audio.h"
-#include "platform/sdl/window.h"
 #include "prepared-saves.h"
+#include "windowed-game.h"
 
 #include <SDL_mixer.h>
 
@@ -160,15 +157,9 @@ void run(const std::string& track) {
     saveSeasonedPlayer(documents);
     const LaunchOptions options = optionsFor(EngineType::swap, documents);
     Console console(std::cerr);
-    const Viewport viewport = viewportOf(options.device);
-    platform::Window window({"Benchmark", "images/icon-match.png", options.resourceFolder, viewport},
-                            console);
-    platform::Runtime runtime(viewport, window.graphics());
-    platform::MixerAudio audio(runtime, options.resourceFolder, console);
-    platform::DesktopSystem system(console);
-    Game game(options, {runtime, window.graphics(), audio, system, console});
-    Recording recording(game, runtime, audio, documents, track);
-    window.run(runtime);
+    WindowedGame windowed(options, console);
+    Recording recording(windowed.game, windowed.runtime, windowed.audio, documents, track);
+    windowed.run();
 }
 
 } // namespace
