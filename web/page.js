@@ -175,6 +175,8 @@
         started: false,
         // 1 once the menu's files are in, 2 once all are.
         fetched: 0,
+        // The assets that this page chose, and those of them that come once the menu shows.
+        assets: [],
         rest: [],
         restStarted: false,
         filesFetched: () => page.fetched,
@@ -186,7 +188,7 @@
                     fetchAll(page.rest)
                         .then(() => {
                             page.fetched = 2;
-                            keepForOffline();
+                            keepForOffline(page.assets);
                         })
                         .catch(failed);
                 }, restDelay);
@@ -215,6 +217,7 @@
     async function start() {
         const suffix = Module.UTF8ToString(Module._quorble_image_suffix());
         const files = chooseFiles(await manifest, suffix);
+        page.assets = files;
         Module.FS.mkdirTree(documentsFolder);
         Module.FS.mount(Module.IDBFS, {}, documentsFolder);
         await Promise.all([
@@ -230,10 +233,24 @@
         page.fetched = 1;
     }
 
-    // The service worker keeps the site's files for play with no network. It is registered once this page has
-    // all that it needs, so that it does not slow a first visit down.
-    function keepForOffline() {
-        navigator.serviceWorker?.register("service-worker.js")
+    // The files that this page plays: its own program, page and icons, what both games share, and the assets
+    // that it chose for its screen.
+    function ownFiles(assets) {
+        const icons = ["192.png", "512.png", "maskable-512.png"].map((icon) => `icons/${game}/${icon}`);
+        return ["index.html", "page.js", "page.css", "saves.js", "files.json", `${game}.html`, `${game}.webmanifest`,
+            `quorble-${game}.js`, `quorble-${game}.wasm`, ...icons, ...assets];
+    }
+
+    // The service worker keeps this page's files for play with no network, and only those: another game or
+    // another screen keeps its own. It is registered once this page has all that it needs, so that it does not
+    // slow a first visit down.
+    function keepForOffline(assets) {
+        if (!navigator.serviceWorker) {
+            return;
+        }
+        navigator.serviceWorker.register("service-worker.js")
+            .then(() => navigator.serviceWorker.ready)
+            .then((registration) => registration.active.postMessage({ keep: ownFiles(assets) }))
             .catch((error) => console.warn("WARNING: the game cannot be kept for offline play:", error));
     }
 
