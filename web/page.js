@@ -1,9 +1,9 @@
 // Starts a game in its page: fetches the files that its first screen needs, at the one resolution that this
-// screen wants, loads the saved games from the browser's storage, starts the program, fetches what the menu
-// needs while the splash stands, and the rest once the menu shows. The program holds its splash until the
-// menu's files are in, and its input until all are. It also gives the program the page's back button and its first touch, for sound,
-// and gives tests the hooks in `window.quorble` (see docs/driver.md). Once all its files are in, it has the
-// service worker keep the site for play with no network.
+// screen wants, loads the saved games from the browser's storage (saves.js), starts the program, fetches what
+// the menu needs while the splash stands, and the rest once the menu shows. The program holds its splash until
+// the menu's files are in, and drops the player's input until all are. It also gives the program the page's back
+// button, its lifecycle and its first touch, for sound, and gives tests the hooks in `window.quorble` (see
+// docs/driver.md). Once all its files are in, it has the service worker keep them for play with no network.
 "use strict";
 
 (() => {
@@ -12,16 +12,13 @@
     const documentsFolder = `/documents/quorble-${game}`;
     // Requests in flight at once.
     const parallelFetches = 6;
-    const fetchAttempts = 4;
+    // Between the tries of a file that gets no answer, in milliseconds.
+    const firstPauseMs = 500;
+    const longestPauseMs = 15000;
     // After the menu has come, in milliseconds.
     const restDelay = 1000;
-
-    const manifest = fetch("files.json").then((response) => {
-        if (!response.ok) {
-            throw new Error(`files.json: ${response.status}`);
-        }
-        return response.json();
-    });
+    // How long a note stands on the page.
+    const noteMs = 8000;
 
     function showMessage(text) {
         const message = document.getElementById("message");
@@ -66,23 +63,45 @@
             (path.startsWith("assets/audio/") && !/\/track[0-9]+\./.test(path));
     }
 
-    // A phone's connection may drop for a moment, so each file has a few tries.
-    async function fetchBytes(path) {
-        for (let attempt = 1; ; attempt++) {
-            try {
-                const response = await fetch(path);
-                if (!response.ok) {
-                    throw new Error(`${path}: ${response.status}`);
-                }
-                return new Uint8Array(await response.arrayBuffer());
-            } catch (error) {
-                if (attempt === fetchAttempts) {
-                    throw error;
-                }
-                await new Promise((resolve) => setTimeout(resolve, 500 * attempt));
+    // A phone's connection comes and goes. A file that gets no answer is asked for again as soon as the browser
+    // says that the network is back, or after a pause that grows each time; only an error from the server
+    // stops the game from starting.
+    const network = { waiting: 0 };
+    function waitForNetwork(pauseMs) {
+        if (network.waiting++ === 0) {
+            showMessage("Waiting for the network\u2026");
+        }
+        return new Promise((resolve) => {
+            const timer = setTimeout(resolve, pauseMs);
+            window.addEventListener("online", () => {
+                clearTimeout(timer);
+                resolve();
+            }, { once: true });
+        }).finally(() => {
+            if (--network.waiting === 0 && !page.failed) {
+                document.getElementById("message").hidden = true;
             }
+        });
+    }
+
+    async function fetchResponse(path, read) {
+        for (let pauseMs = firstPauseMs; ; pauseMs = Math.min(2 * pauseMs, longestPauseMs)) {
+            let response;
+            try {
+                response = await fetch(path);
+                if (response.ok) {
+                    return await read(response);
+                }
+            } catch {
+                // No answer, or not all of it.
+                await waitForNetwork(pauseMs);
+                continue;
+            }
+            throw new Error(`${path}: ${response.status} ${response.statusText}`.trim());
         }
     }
+
+    const fetchBytes = (path) => fetchResponse(path, async (response) => new Uint8Array(await response.arrayBuffer()));
 
     async function fetchInto(path) {
         const bytes = await fetchBytes(path);
@@ -101,29 +120,52 @@
         await Promise.all(Array.from({ length: parallelFetches }, worker));
     }
 
-    function syncFiles(fromStorage) {
-        return new Promise((resolve, reject) => {
-            Module.FS.syncfs(fromStorage, (error) => (error ? reject(error) : resolve()));
-        });
-    }
-
-    // The program calls this after each save. One sync runs at a time; a save during it asks for another.
-    const storage = { busy: false, again: false };
-    function keepFiles() {
-        if (storage.busy) {
-            storage.again = true;
+    // The program is suspended, and so saves, while the page is hidden or gone. A closing page may still read
+    // "visible" when it goes, and some browsers only say that it goes.
+    const lifecycle = { isGone: false };
+    function followLifecycle() {
+        if (!page.started || page.stopped) {
             return;
         }
-        storage.busy = true;
-        syncFiles(false)
-            .catch((error) => console.warn("WARNING: cannot keep the saved games:", error))
-            .finally(() => {
-                storage.busy = false;
-                if (storage.again) {
-                    storage.again = false;
-                    keepFiles();
-                }
-            });
+        if (lifecycle.isGone || document.visibilityState === "hidden") {
+            Module._quorble_suspend();
+        } else {
+            Module._quorble_resume();
+        }
+    }
+    function goneWhen(isGone) {
+        return () => {
+            lifecycle.isGone = isGone;
+            followLifecycle();
+        };
+    }
+    document.addEventListener("visibilitychange", followLifecycle);
+    window.addEventListener("pagehide", goneWhen(true));
+    window.addEventListener("pageshow", (event) => event.persisted && goneWhen(false)());
+    document.addEventListener("freeze", goneWhen(true));
+    document.addEventListener("resume", goneWhen(false));
+
+    // Another page of this game has taken it: this one has saved and plays no more, until a tap takes the game
+    // back the same way.
+    function lostToAnotherPage() {
+        page.stopped = true;
+        if (page.started) {
+            Module._quorble_stop();
+        }
+        audioContext()?.suspend().catch(() => {});
+        const notice = document.getElementById("elsewhere");
+        notice.hidden = false;
+        notice.addEventListener("click", () => location.reload(), { once: true });
+    }
+
+    // Said once, where the browser keeps nothing for the page.
+    function tellOfNoStorage() {
+        const text = "This browser keeps no saves here: your game lasts while this page is open.";
+        console.warn(`WARNING: ${text}`);
+        const note = document.getElementById("note");
+        note.textContent = text;
+        note.hidden = false;
+        setTimeout(() => note.classList.add("gone"), noteMs);
     }
 
     function audioContext() {
@@ -173,6 +215,9 @@
     const page = {
         documentsFolder,
         started: false,
+        // Once another page of the game has taken it.
+        stopped: false,
+        saves: null,
         // 1 once the menu's files are in, 2 once all are.
         fetched: 0,
         // The assets that this page chose, and those of them that come once the menu shows.
@@ -194,7 +239,7 @@
                 }, restDelay);
             }
         },
-        keepFiles,
+        keepFile: (path, text) => page.saves?.keep(path, text),
         leave,
     };
 
@@ -208,6 +253,8 @@
             return JSON.parse(text);
         },
         cell: (row, col) => (page.started ? JSON.parse(answer(() => Module._quorble_cell(row, col))) : null),
+        // Whether the player's touches act yet: they are dropped until the page has all its files.
+        takesInput: () => page.started && !page.stopped && page.fetched === 2,
         audioState: () => {
             const context = audioContext();
             return context ? context.state : "suspended";
@@ -216,17 +263,23 @@
 
     async function start() {
         const suffix = Module.UTF8ToString(Module._quorble_image_suffix());
-        const files = chooseFiles(await manifest, suffix);
+        const files = chooseFiles(await fetchResponse("files.json", (response) => response.json()), suffix);
         page.assets = files;
-        Module.FS.mkdirTree(documentsFolder);
-        Module.FS.mount(Module.IDBFS, {}, documentsFolder);
-        await Promise.all([
-            syncFiles(true).catch((error) => console.warn("WARNING: cannot load the saved games:", error)),
+        const [saves] = await Promise.all([
+            quorbleSaves.open({ game, folder: documentsFolder, FS: Module.FS, lost: lostToAnotherPage }),
             fetchAll(files.filter(isFirst)),
         ]);
+        if (page.stopped) {
+            return;
+        }
+        page.saves = saves;
+        if (!saves.storage) {
+            tellOfNoStorage();
+        }
         Module.quorblePage = page;
         page.started = true;
         Module.callMain([]);
+        followLifecycle();
         const later = files.filter((path) => !isFirst(path));
         page.rest = later.filter((path) => !isForMenu(path));
         await fetchAll(later.filter(isForMenu));
@@ -255,6 +308,7 @@
     }
 
     function failed(error) {
+        page.failed = true;
         console.error(error);
         showMessage("The game cannot start: " + error.message);
     }

@@ -6,8 +6,6 @@
 #include "platform/sdl/window.h"
 #include "platform/web/page.h"
 
-#include <emscripten.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -48,7 +46,7 @@ struct InPage {
 
 int runInWindow(EngineType engineType, int /*argc*/, char** /*argv*/) {
     try {
-        platform::setAfterWrite(platform::Page::keepSavedFiles);
+        platform::setAfterWrite(platform::Page::keepSavedFile);
         LaunchOptions options;
         options.engineType = engineType;
         options.device = pageDevice();
@@ -81,8 +79,6 @@ int runInWindow(EngineType engineType, int /*argc*/, char** /*argv*/) {
 
 } // namespace quorble
 
-// The page fetches the pictures of this resolution only: "", "@2x" or "@4x".
-extern "C" EMSCRIPTEN_KEEPALIVE const char* quorble_image_suffix() {
-    static const std::string suffix = quorble::viewportOf(quorble::pageDevice()).imageSuffix;
-    return suffix.c_str();
+std::string platform::pageImageSuffix() {
+    return quorble::viewportOf(quorble::pageDevice()).imageSuffix;
 }

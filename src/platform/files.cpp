@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::function<void()>& afterWriteListener() {
-    static std::function<void()> listener;
+AfterWrite& afterWriteListener() {
+    static AfterWrite listener;
     return listener;
 }
 
@@ -390,11 +390,11 @@ void JsonStore::write(const File& file) {
         return;
     }
     if (const auto& listener = afterWriteListener()) {
-        listener();
+        listener(folder_ / file.name, file.text);
     }
 }
 
-void setAfterWrite(std::function<void()> listener) {
+void setAfterWrite(AfterWrite listener) {
     afterWriteListener() = std::move(listener);
 }
 

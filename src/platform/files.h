@@ -25,9 +25,11 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // ones. On failure `error` gives the reason.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
-// Runs after each file that a store has written, on the thread that wrote it. Where the disk does not last by
-// itself, this is what keeps the files. One for the whole program; set it before any store writes.
-void setAfterWrite(std::function<void()> listener);
+// Runs after each file that a store has written, with its path and its bytes, on the thread that wrote it.
+// Where the disk does not last by itself, this is what keeps the file. One for the whole program; set it
+// before any store writes.
+using AfterWrite = std::function<void(const std::filesystem::path& file, std::string_view bytes)>;
+void setAfterWrite(AfterWrite listener);
 
 // Nothing for malformed or absurdly deep JSON. Never throws.
 std::optional<Json> decodeJson(std::string_view text);

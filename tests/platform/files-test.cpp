@@ -148,9 +148,11 @@ TEST_F(JsonStoreTest, FolderThatCannotBeMadeIsReported) {
 TEST_F(JsonStoreTest, AfterWriteRunsOnceEachFileIsOnTheDiskAndNotForAFailedOne) {
     std::mutex mutex;
     std::vector<std::string> seen;
-    setAfterWrite([&] {
+    setAfterWrite([&](const std::filesystem::path& file, std::string_view bytes) {
         const std::lock_guard lock(mutex);
-        seen.push_back(readFile(folder.path() / "config").value_or("") + "|" +
+        EXPECT_EQ(readFile(file), std::string(bytes)) << file;
+        seen.push_back(file.filename().string() + " " + std::string(bytes) + " | " +
+                       readFile(folder.path() / "config").value_or("") + "|" +
                        readFile(folder.path() / "state").value_or(""));
     });
     JsonStore store(folder.path(), console);
@@ -161,7 +163,8 @@ TEST_F(JsonStoreTest, AfterWriteRunsOnceEachFileIsOnTheDiskAndNotForAFailedOne) 
     JsonStore(folder.write("file", ""), console).save("state", Json::object());
     setAfterWrite({});
 
-    EXPECT_THAT(seen, testing::ElementsAre(R"({"volume":1}|)", R"({"volume":1}|{"level":2})"));
+    EXPECT_THAT(seen, testing::ElementsAre(R"(config {"volume":1} | {"volume":1}|)",
+                                           R"(state {"level":2} | {"volume":1}|{"level":2})"));
 }
 
 TEST_F(JsonStoreTest, ProcessKilledWhileSavingLeavesTheOldOrTheNewFile) {

@@ -116,16 +116,17 @@ function brief(state) {
 
 // One game's page, through its hooks and a finger.
 export class GamePage {
-    constructor(page, cdp) {
+    constructor(page, cdp, game) {
         this.page = page;
         this.cdp = cdp;
+        this.game = game;
         this.errors = [];
         page.on('pageerror', (error) => this.errors.push(error.message));
     }
 
     static async open(context, game) {
         const page = await context.newPage();
-        const gamePage = new GamePage(page, await context.newCDPSession(page));
+        const gamePage = new GamePage(page, await context.newCDPSession(page), game);
         await page.goto(`${siteUrl()}${game}.html`);
         return gamePage;
     }
@@ -164,7 +165,14 @@ export class GamePage {
         return this.page.evaluate(() => window.quorble.audioState());
     }
 
+    // Until the game takes touches: it drops those that come before.
+    async awaitInput() {
+        await this.page.waitForFunction(() => window.quorble?.takesInput?.(), null,
+            { timeout: PATIENCE_MS, polling: POLL_MS });
+    }
+
     async tapAt([x, y]) {
+        await this.awaitInput();
         await this.page.touchscreen.tap(x, y);
     }
 
@@ -188,6 +196,7 @@ export class GamePage {
     }
 
     async touch(type, [x, y]) {
+        await this.awaitInput();
         const touchPoints = type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
         await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
     }
@@ -223,29 +232,38 @@ export class GamePage {
         }, hidden);
     }
 
-    // The files that the page keeps in IndexedDB, as text by their paths.
+    // The files that the page keeps of this game, as text by their paths: in localStorage, or where the page
+    // has none, in IndexedDB.
     async storedFiles() {
-        return this.page.evaluate(async () => {
+        return this.page.evaluate(async (game) => {
+            const files = {};
+            const local = `quorble-${game}/`;
+            try {
+                for (const key of Object.keys(localStorage).filter((name) => name.startsWith(local))) {
+                    files[key] = localStorage.getItem(key);
+                }
+            } catch {
+                // None here.
+            }
+            if (Object.keys(files).length > 0 || !window.indexedDB) {
+                return files;
+            }
             const done = (request) => new Promise((resolve, reject) => {
                 request.onsuccess = () => resolve(request.result);
                 request.onerror = () => reject(request.error);
             });
-            const files = {};
-            for (const { name } of await indexedDB.databases()) {
-                const db = await done(indexedDB.open(name));
-                for (const storeName of db.objectStoreNames) {
-                    const store = db.transaction(storeName).objectStore(storeName);
-                    const [keys, values] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
-                    keys.forEach((key, i) => {
-                        if (values[i]?.contents) {
-                            files[String(key)] = new TextDecoder().decode(values[i].contents);
-                        }
-                    });
-                }
-                db.close();
+            const db = await done(indexedDB.open('quorble-saves', 1));
+            if (db.objectStoreNames.contains('files')) {
+                const store = db.transaction('files').objectStore('files');
+                const range = IDBKeyRange.bound(`${game}/`, `${game}/\uffff`);
+                const [keys, values] = await Promise.all([done(store.getAllKeys(range)), done(store.getAll(range))]);
+                keys.forEach((key, i) => {
+                    files[key] = values[i];
+                });
             }
+            db.close();
             return files;
-        });
+        }, this.game);
     }
 
     // The canvas and the page, in CSS pixels and the canvas's own.

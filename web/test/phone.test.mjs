@@ -225,6 +225,7 @@ for (const game of ['match', 'slider']) {
             await tablet.until((s) => s.scene === 'menu', 'the menu');
             assertFillsTheScreen(await tablet.layout());
             await tablet.shot(shot(game, 'tablet', 'menu'));
+            await tablet.awaitInput();
             await tablet.page.mouse.click(...(await tablet.find('PLAY-BUTTON')));
             await tablet.until((s) => s.overlay === 'gameModes', 'the modes');
             await tablet.tap('ARCADE-MODE');

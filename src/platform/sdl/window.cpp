@@ -100,6 +100,23 @@ bool spoilsPicture(const SDL_Event& event) {
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
 }
 
+bool isPlayerInput(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void waitForNextFrame(FramePacer& pacer, Runtime& runtime) {
     const Millis waking =
         pacer.planWaking(runtime.isSuspended() ? std::nullopt : runtime.scheduler().idleTime());
@@ -135,7 +152,7 @@ public:
     Size measureText(const Font& font, std::string_view line) override { return fonts_.measure(font, line); }
 
     void run(Runtime& runtime) {
-        while (runFrame(runtime, true)) {
+        while (runFrame(runtime, Window::Input::take)) {
             waitForNextFrame(*pacer_, runtime);
         }
     }
@@ -151,7 +168,7 @@ public:
 
     // Input comes a frame's time before the picture: a motion that it starts shows at once, yet is not
     // charged with the sleep before it.
-    bool runFrame(Runtime& runtime, bool takesInput) {
+    bool runFrame(Runtime& runtime, Window::Input input) {
         if (!input_) {
             input_.emplace(runtime);
             pacer_.emplace(realTime());
@@ -160,9 +177,7 @@ public:
         if (passed > 2 * FRAME_TIME) {
             runtime.advance(std::exchange(passed, FRAME_TIME) - FRAME_TIME);
         }
-        if (takesInput) {
-            takeEvents(*input_);
-        }
+        takeEvents(*input_, input);
         runtime.advance(passed);
         if (runtime.hasExited()) {
             return false;
@@ -190,10 +205,12 @@ private:
         return {static_cast<double>(width), static_cast<double>(height)};
     }
 
-    void takeEvents(WindowInput& input) {
+    void takeEvents(WindowInput& input, Window::Input mode) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             isSpoilt_ = isSpoilt_ || spoilsPicture(event);
-            input.handle(event, size());
+            if (mode == Window::Input::take || !isPlayerInput(event)) {
+                input.handle(event, size());
+            }
         }
     }
 
@@ -244,8 +261,8 @@ bool Window::canSkipFrame(Runtime& runtime) {
     return impl_->canSkipFrame(runtime);
 }
 
-bool Window::runFrame(Runtime& runtime, bool takesInput) {
-    return impl_->runFrame(runtime, takesInput);
+bool Window::runFrame(Runtime& runtime, Input input) {
+    return impl_->runFrame(runtime, input);
 }
 
 } // namespace platform

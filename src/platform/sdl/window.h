@@ -29,9 +29,12 @@ public:
     Graphics& graphics();
     // Feeds the app real time and input, and shows its picture, until it has exited.
     void run(Runtime& runtime);
-    // One frame of `run`, without waiting for the next, for hosts that call each frame themselves. Input that
-    // is not taken waits for a later frame. False once the app has exited.
-    bool runFrame(Runtime& runtime, bool takesInput);
+    // What a frame does with the player's touches, clicks and keys: while the app is not ready for them, they
+    // are thrown away, as a touch that began then must not act later by itself.
+    enum class Input { take, drop };
+    // One frame of `run`, without waiting for the next, for hosts that call each frame themselves. False once
+    // the app has exited.
+    bool runFrame(Runtime& runtime, Input input);
     // Whether such a host may leave out this frame, as the app has nothing to do before a later one and no
     // input has come. Then the next frame brings all the time that has passed.
     bool canSkipFrame(Runtime& runtime);

@@ -21,6 +21,8 @@ struct Running {
     Millis holdAt;
     bool hasFirstFiles = false;
     bool hasAllFiles = false;
+    // Once another page of the game has taken over, for as long as this page lives.
+    bool isStopped = false;
     const Scene* shownScene = nullptr;
     std::string answer;
 };
@@ -48,7 +50,7 @@ void noteScene(Running& app) {
 // all have come, as any of them may be needed at a touch.
 void runFrame(void* /*unused*/) {
     Running* app = running();
-    if (!app) {
+    if (!app || app->isStopped) {
         return;
     }
     if (!app->hasAllFiles) {
@@ -63,7 +65,8 @@ void runFrame(void* /*unused*/) {
     if (app->hasAllFiles && app->window.canSkipFrame(app->runtime)) {
         return;
     }
-    if (!app->window.runFrame(app->runtime, app->hasAllFiles)) {
+    const auto input = app->hasAllFiles ? Window::Input::take : Window::Input::drop;
+    if (!app->window.runFrame(app->runtime, input)) {
         emscripten_cancel_main_loop();
         EM_ASM({ Module.quorblePage.leave(); });
         return;
@@ -91,13 +94,6 @@ const char* pointAnswer(Running& app, std::optional<Point> content) {
         app.answer = "[" + std::to_string(point.x) + "," + std::to_string(point.y) + "]";
     }
     return app.answer.c_str();
-}
-
-EM_BOOL visibilityChanged(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* /*unused*/) {
-    if (Running* app = running()) {
-        app->runtime.systemEvent(event->hidden != 0 ? SystemEvent::suspend : SystemEvent::resume);
-    }
-    return EM_FALSE;
 }
 
 void pushKey(SDL_Keycode key, Uint32 type) {
@@ -131,19 +127,13 @@ std::string Page::documentsFolder() {
     return emscripten_run_script_string("Module.quorblePage.documentsFolder");
 }
 
-void Page::keepSavedFiles() {
-    // One sync at a time; a save during one asks for another after it.
-    EM_ASM({
-        const page = Module.quorblePage;
-        if (page) {
-            page.keepFiles();
-        }
-    });
+void Page::keepSavedFile(const std::filesystem::path& file, std::string_view bytes) {
+    EM_ASM({ Module.quorblePage.keepFile(UTF8ToString($0), UTF8ToString($1, $2)); }, file.c_str(),
+           bytes.data(), bytes.size());
 }
 
 void Page::run(Window& window, Runtime& runtime, PageQuestions questions, Millis holdAt) {
     running() = new Running{window, runtime, std::move(questions), holdAt};
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
     emscripten_set_main_loop_arg(runFrame, nullptr, 0, EM_FALSE);
 }
 
@@ -180,5 +170,34 @@ EMSCRIPTEN_KEEPALIVE const char* quorble_cell(int row, int col) {
 EMSCRIPTEN_KEEPALIVE void quorble_back() {
     platform::pushKey(SDLK_AC_BACK, SDL_KEYDOWN);
     platform::pushKey(SDLK_AC_BACK, SDL_KEYUP);
+}
+
+// While the page is hidden or gone. The app saves as it is suspended, and plays on when resumed.
+EMSCRIPTEN_KEEPALIVE void quorble_suspend() {
+    if (platform::Running* app = platform::running()) {
+        app->runtime.systemEvent(platform::SystemEvent::suspend);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void quorble_resume() {
+    platform::Running* app = platform::running();
+    if (app && !app->isStopped) {
+        app->runtime.systemEvent(platform::SystemEvent::resume);
+    }
+}
+
+// Another page of the game takes over: this one saves and plays no more.
+EMSCRIPTEN_KEEPALIVE void quorble_stop() {
+    if (platform::Running* app = platform::running()) {
+        app->runtime.systemEvent(platform::SystemEvent::suspend);
+        app->isStopped = true;
+        emscripten_pause_main_loop();
+    }
+}
+
+// Before the program starts.
+EMSCRIPTEN_KEEPALIVE const char* quorble_image_suffix() {
+    static const std::string suffix = platform::pageImageSuffix();
+    return suffix.c_str();
 }
 }

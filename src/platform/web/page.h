@@ -6,6 +6,7 @@
 #include "platform/sdl/window.h"
 #include "platform/system.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,24 +23,31 @@ struct PageQuestions {
     std::function<Point(int row, int col)> cell;
 };
 
-// The app's place in the browser's page: the page's size, its history and visibility, and the hooks in
-// `window.quorble`.
+// The app's place in the browser's page: the page's size, its history and lifecycle, its storage, and the
+// hooks in `window.quorble`.
 class Page {
 public:
     // The device that the page stands for: a profile with the screen of this page, in device pixels.
     static DeviceFacts device(DeviceFacts profile);
-    // Where the documents folder lies; the page loads it before the program starts.
+    // Where the documents folder lies; the page fills it from the browser's storage before the program
+    // starts.
     static std::string documentsFolder();
-    // Keeps the documents folder in the browser's storage once more, after each save.
-    static void keepSavedFiles();
+    // Hands a saved file to the browser's storage as the save writes it, so that it is kept even when the
+    // page is closed straight after.
+    static void keepSavedFile(const std::filesystem::path& file, std::string_view bytes);
 
     // Hands the window and the runtime to the browser's frame loop, which runs them for as long as the page
-    // lives; this returns at once. The browser's back button and Escape are the back key; hiding the page
-    // suspends the app and showing it resumes it. The app's clock stops at `holdAt` until the page has
-    // fetched the files of the screens after the first, so that the first stands for as long as that takes;
-    // input waits until the page has fetched all files.
+    // lives; this returns at once. The browser's back button and Escape are the back key. The page's script
+    // suspends the app while the page is hidden or gone, and stops it for good once another page of the game
+    // has taken over. The app's clock stops at `holdAt` until the page has fetched the files of the screens
+    // after the first, so that the first stands for as long as that takes; the player's input is dropped
+    // until the page has fetched all files.
     static void run(Window& window, Runtime& runtime, PageQuestions questions, Millis holdAt);
 };
+
+// The resolution of the pictures that the program draws on this page's screen: "", "@2x" or "@4x". The page
+// asks before the program starts, to fetch only those. The program defines it.
+std::string pageImageSuffix();
 
 // Opens links in a new tab.
 class PageSystem : public System {

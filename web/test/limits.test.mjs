@@ -1,0 +1,170 @@
+// The page where a phone's browser falls short: it keeps little or nothing, its records are damaged or were kept
+// by the earlier build, its network drops, and the player taps before the game is ready.
+//
+//     QUORBLE_SITE=http://127.0.0.1:PORT/ node --test limits.test.mjs
+
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { GamePage, launchBrowser, phoneContext, sleep } from './browser.mjs';
+import { ARCADE, openIndex, openMenu, playFirstMove, savedScore, SEEN_TUTORIAL, withoutStorage } from './saves.mjs';
+
+// Longer than a file's first few tries.
+const NETWORK_DROP_MS = 8000;
+// For anything that a tap might have set off to show.
+const TAPS_SETTLE_MS = 1500;
+
+let browser;
+before(async () => {
+    browser = await launchBrowser();
+});
+after(async () => browser?.close());
+
+describe('a browser that keeps little or nothing', () => {
+    for (const missing of [['indexedDB'], ['localStorage'], ['indexedDB', 'localStorage']]) {
+        const keepsNothing = missing.length === 2;
+        it(`deals a game without ${missing.join(' or ')}${keepsNothing ? ', and says it keeps no saves' : ''}`,
+            async () => {
+                const context = await phoneContext(browser);
+                try {
+                    await context.addInitScript(withoutStorage, missing);
+                    const phone = await GamePage.open(context, 'match');
+                    const warnings = [];
+                    phone.page.on('console', (message) => warnings.push(message.text()));
+                    await playFirstMove(phone, 'match');
+                    const note = phone.page.locator('#note');
+                    assert.equal(await note.evaluate((line) => !line.hidden), keepsNothing, 'the note');
+                    if (keepsNothing) {
+                        assert.ok(warnings.some((text) => /WARNING: .*keeps no saves/.test(text)), 'said on the console');
+                    } else {
+                        await phone.setHidden(true);
+                        for (let tries = 0; tries < 50 && !(savedScore(await phone.storedFiles(), ARCADE) > 0); ++tries) {
+                            await sleep(100);
+                        }
+                        await phone.page.reload();
+                        await openMenu(phone);
+                        await phone.tap('ARCADE-MODE');
+                        await phone.until((s) => s.overlay === 'newGameConfirmation', 'the saved game offered');
+                    }
+                    assert.deepEqual(phone.errors, []);
+                } finally {
+                    await context.close();
+                }
+            });
+    }
+});
+
+describe('damaged and earlier saves', () => {
+    it('skip only a stray record, and load all the others before the game starts', async () => {
+        const context = await phoneContext(browser);
+        try {
+            const index = await openIndex(context);
+            await index.evaluate((settings) => {
+                localStorage.setItem('quorble-match/state-data.vrd', settings);
+                for (const stray of ['../elsewhere.vrd', 'cloud//x.json', '', 'state-data.vrd/inside']) {
+                    localStorage.setItem(`quorble-match/${stray}`, '{}');
+                }
+            }, SEEN_TUTORIAL);
+            await index.close();
+            const phone = await GamePage.open(context, 'match');
+            const warnings = [];
+            phone.page.on('console', (message) => warnings.push(message.text()));
+            await openMenu(phone);
+            await phone.tap('ARCADE-MODE');
+            const state = await phone.until((s) => s.scene === 'game-scene' && s.game?.board.length === 8, 'a deal');
+            assert.equal(state.game.tutorialStep, 0, 'the settings were in before the game started');
+            assert.deepEqual(phone.errors, []);
+        } finally {
+            await context.close();
+        }
+    });
+
+    it("carry the earlier build's database over once, each record on its own", async () => {
+        const context = await phoneContext(browser);
+        try {
+            const index = await openIndex(context);
+            // As the earlier build kept its folder: a store of the folder's paths, each with its time, its mode
+            // and its bytes; folders with no bytes.
+            await index.evaluate(async (settings) => {
+                const folder = '/documents/quorble-slider';
+                const request = indexedDB.open(folder, 21);
+                request.onupgradeneeded = () => {
+                    request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+                };
+                const db = await new Promise((resolve) => {
+                    request.onsuccess = () => resolve(request.result);
+                });
+                const transaction = db.transaction('FILE_DATA', 'readwrite');
+                const store = transaction.objectStore('FILE_DATA');
+                const bytes = (text) => new TextEncoder().encode(text);
+                const file = 0o100666;
+                store.put({ timestamp: new Date(), mode: file, contents: bytes(settings) }, `${folder}/state-data.vrd`);
+                store.put({ timestamp: new Date(), mode: 0o40777 }, `${folder}/cloud`);
+                store.put({ timestamp: new Date(), mode: file, contents: bytes('{"a":1}') }, `${folder}/cloud/0123456789abcdef.json`);
+                // Of the wrong shape: a time that is a number, bytes that are text, a path outside the folder.
+                store.put({ timestamp: 12, mode: file, contents: bytes('{"b":2}') }, `${folder}/odd-time.vrd`);
+                store.put({ timestamp: new Date(), mode: file, contents: '{}' }, `${folder}/wrong-type.vrd`);
+                store.put({ timestamp: new Date(), mode: file, contents: bytes('{}') }, '/documents/other.vrd');
+                await new Promise((resolve) => {
+                    transaction.oncomplete = resolve;
+                });
+                db.close();
+            }, SEEN_TUTORIAL);
+            await index.close();
+
+            const phone = await GamePage.open(context, 'slider');
+            await openMenu(phone);
+            await phone.tap('ARCADE-MODE');
+            const state = await phone.until((s) => s.scene === 'game-scene' && s.game?.board.length === 8, 'a deal');
+            assert.equal(state.game.tutorialStep, 0, 'the settings were carried over');
+            const files = await phone.storedFiles();
+            assert.equal(files['quorble-slider/cloud/0123456789abcdef.json'], '{"a":1}');
+            assert.equal(files['quorble-slider/odd-time.vrd'], '{"b":2}');
+            assert.deepEqual(Object.keys(files).filter((key) => /wrong-type|other/.test(key)), []);
+            assert.deepEqual(phone.errors, []);
+        } finally {
+            await context.close();
+        }
+    });
+});
+
+describe('a page that is still loading', () => {
+    it('goes on by itself once a network that dropped after the menu is back', async () => {
+        const context = await phoneContext(browser);
+        try {
+            const phone = await GamePage.open(context, 'slider');
+            await phone.until((s) => s.scene === 'menu', 'the menu');
+            await context.setOffline(true);
+            await phone.page.locator('#message').waitFor({ state: 'visible' });
+            assert.match(await phone.page.locator('#message').textContent(), /Waiting for the network/);
+            await sleep(NETWORK_DROP_MS);
+            await context.setOffline(false);
+            await openMenu(phone);
+            assert.equal(await phone.page.locator('#message').isVisible(), false);
+            assert.deepEqual(phone.errors, []);
+        } finally {
+            await context.close();
+        }
+    });
+
+    it('drops the taps that come before the game takes them, and acts on the first after', async () => {
+        const context = await phoneContext(browser);
+        try {
+            const phone = await GamePage.open(context, 'match');
+            const { width, height } = phone.page.viewportSize();
+            let taps = 0;
+            while (!(await phone.page.evaluate(() => window.quorble?.takesInput?.()))) {
+                const [x, y] = [(0.1 + 0.8 * Math.random()) * width, (0.1 + 0.8 * Math.random()) * height];
+                await phone.page.touchscreen.tap(x, y);
+                ++taps;
+            }
+            await sleep(TAPS_SETTLE_MS);
+            const state = await phone.state();
+            assert.ok(taps > 20, `${taps} taps while loading`);
+            assert.deepEqual([state.scene, state.overlay], ['menu', null], 'the menu as it was');
+            await phone.tap('PLAY-BUTTON');
+            await phone.until((s) => s.overlay === 'gameModes', 'the modes');
+        } finally {
+            await context.close();
+        }
+    });
+});
