@@ -296,7 +296,8 @@ const quorbleSaves = (() => {
                 } catch (error) {
                     if (!isFullReported) {
                         isFullReported = true;
-                        warn(`cannot keep ${relative}, which keeps its earlier save:`, error.name ?? error);
+                        warn(`cannot save ${relative} in ${records.name}, which keeps the earlier one:`,
+                            error.name ?? error);
                     }
                 }
             },

@@ -43,8 +43,10 @@ export function browserPath() {
     throw new Error('no Chromium: install it, or name it in $CHROMIUM');
 }
 
-export function launchBrowser(extraFlags = []) {
-    return chromium.launch({ executablePath: browserPath(), headless: true, args: [...BROWSER_FLAGS, ...extraFlags] });
+// Headless, unless `drawn`: a browser in a window of the display, which reads a page that goes as hidden, where a
+// headless one still reads it as visible.
+export function launchBrowser(extraFlags = [], { drawn = false } = {}) {
+    return chromium.launch({ executablePath: browserPath(), headless: !drawn, args: [...BROWSER_FLAGS, ...extraFlags] });
 }
 
 // A browser with a profile in the folder, as a person's is: Chromium judges whether a site can be installed only

@@ -6,7 +6,12 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { GamePage, launchBrowser, phoneContext, sleep } from './browser.mjs';
-import { ARCADE, openIndex, openMenu, playFirstMove, savedScore, SEEN_TUTORIAL, withoutStorage } from './saves.mjs';
+import {
+    ARCADE, openIndex, openMenu, playFirstMove, savedScore, SEEN_TUTORIAL, withoutStorage,
+} from './saves.mjs';
+
+// The tutorial's second move in Match.
+const SECOND_MOVE = [[3, 2], [3, 3]];
 
 // Longer than a file's first few tries.
 const NETWORK_DROP_MS = 8000;
@@ -51,6 +56,34 @@ describe('a browser that keeps little or nothing', () => {
                 }
             });
     }
+});
+
+describe('a browser whose storage is full', () => {
+    it('keeps the earlier save whole, says so once, and plays on', async () => {
+        const context = await phoneContext(browser);
+        try {
+            const phone = await GamePage.open(context, 'match');
+            const warnings = [];
+            phone.page.on('console', (message) => warnings.push(message.text()));
+            await playFirstMove(phone, 'match');
+            const before = await phone.storedFiles();
+            await phone.page.evaluate(() => {
+                Storage.prototype.setItem = () => {
+                    throw new DOMException('the quota is used up', 'QuotaExceededError');
+                };
+            });
+            await phone.setHidden(true);
+            await phone.setHidden(false);
+            await phone.dragCells(...SECOND_MOVE);
+            await phone.until((s) => s.game.tutorialStep === 3, 'the second move played');
+            await phone.setHidden(true);
+            assert.deepEqual(await phone.storedFiles(), before, 'the earlier records as they were');
+            assert.equal(warnings.filter((text) => /WARNING: .*QuotaExceededError/.test(text)).length, 1);
+            assert.deepEqual(phone.errors, []);
+        } finally {
+            await context.close();
+        }
+    });
 });
 
 describe('damaged and earlier saves', () => {

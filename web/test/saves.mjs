@@ -10,15 +10,6 @@ export const FIRST_MOVE = { match: [[1, 3], [2, 3]], slider: [[1, 3], [3, 3]] };
 export const SEEN_TUTORIAL = JSON.stringify({ firstRun: false, showedTutorial: true, autoHint: true });
 export const LEAVES = ['close', 'reload', 'another address'];
 
-// A drawn browser hides a page before it goes, where headless Chromium still reads it as visible.
-export function readHiddenWhenLeaving() {
-    document.addEventListener('visibilitychange', () => {
-        for (const [name, value] of [['hidden', true], ['visibilityState', 'hidden']]) {
-            Object.defineProperty(document, name, { configurable: true, get: () => value });
-        }
-    }, { capture: true });
-}
-
 // A browser that lacks these, as some private windows and embedded views do.
 export function withoutStorage(kinds) {
     for (const kind of kinds) {
@@ -68,13 +59,9 @@ export async function playFirstMove(phone, game) {
 }
 
 // Plays a move and leaves the page at once; gives the score shown and the score kept.
-export async function leaveAtOnce(browser, game, leave, { hiddenWhenLeaving, missing = [] }) {
+export async function leaveAtOnce(browser, game, leave) {
     const context = await phoneContext(browser);
     try {
-        if (hiddenWhenLeaving) {
-            await context.addInitScript(readHiddenWhenLeaving);
-        }
-        await context.addInitScript(withoutStorage, missing);
         const phone = await GamePage.open(context, game);
         const { score } = await playFirstMove(phone, game);
         if (leave === 'close') {

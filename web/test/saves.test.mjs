@@ -12,25 +12,29 @@ import { ARCADE, LEAVES, leaveAtOnce, openMenu, playFirstMove, savedGame, savedS
 
 const SHOTS = process.env.QUORBLE_SHOTS ?? path.join(ROOT, 'build/web/shots');
 
+const DRAWN_NEEDS = process.env.DISPLAY ? false : 'a drawn browser needs a display: run this under xvfb-run';
+
 let browser;
+let drawnBrowser;
 before(async () => {
     mkdirSync(SHOTS, { recursive: true });
-    browser = await launchBrowser();
+    [browser, drawnBrowser] = await Promise.all([launchBrowser(), DRAWN_NEEDS ? null : launchBrowser([], { drawn: true })]);
 });
-after(async () => browser?.close());
+after(async () => Promise.all([browser?.close(), drawnBrowser?.close()]));
 
 for (const game of ['match', 'slider']) {
     describe(`${game}'s saves in the browser`, () => {
-        for (const hiddenWhenLeaving of [false, true]) {
-            const reading = hiddenWhenLeaving ? 'hidden' : 'visible';
-            it(`keep a move when the page is closed, reloaded or sent away at once, reading ${reading}`, async () => {
-                const outcomes = await Promise.all(
-                    LEAVES.map((leave) => leaveAtOnce(browser, game, leave, { hiddenWhenLeaving })));
-                for (const [i, { score, kept }] of outcomes.entries()) {
-                    assert.ok(score > 0, `the move scores: ${score}`);
-                    assert.equal(kept, score, `after a ${LEAVES[i]}`);
-                }
-            });
+        for (const drawn of [false, true]) {
+            const kind = drawn ? 'a drawn browser, which reads it as hidden' : 'headless, which reads it as visible';
+            it(`keep a move when the page is closed, reloaded or sent away at once, in ${kind}`,
+                { skip: drawn && DRAWN_NEEDS }, async () => {
+                    const outcomes = await Promise.all(
+                        LEAVES.map((leave) => leaveAtOnce(drawn ? drawnBrowser : browser, game, leave)));
+                    for (const [i, { score, kept }] of outcomes.entries()) {
+                        assert.ok(score > 0, `the move scores: ${score}`);
+                        assert.equal(kept, score, `after a ${LEAVES[i]}`);
+                    }
+                });
         }
 
         it('hand the game over between two pages, and back on a tap, with nothing rolled back', async () => {

@@ -137,5 +137,32 @@ TEST(WindowTest, RunsTimersUntilItIsToldToTerminate) {
     EXPECT_GE(runtime.scheduler().now(), 150);
 }
 
+// A host that is not ready for the player throws touches away, and a touch that began then stays thrown away.
+TEST(WindowTest, DropsTheTouchesOfFramesThatTakeNone) {
+    const ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
+    std::ostringstream log;
+    Console console(log);
+    Window window({.viewport = smallViewport()}, console);
+    Runtime runtime(smallViewport(), window.graphics());
+    std::vector<std::string> seen;
+    runtime.scenes().gotoScene(std::make_unique<RecordingScene>(seen));
+    const auto finger = [](Uint32 type, SDL_FingerID id) {
+        SDL_Event event{.tfinger = {.type = type, .fingerId = id, .x = 0.5, .y = 0.5}};
+        SDL_PushEvent(&event);
+    };
+
+    finger(SDL_FINGERDOWN, 1);
+    finger(SDL_FINGERDOWN, 2);
+    ASSERT_TRUE(window.runFrame(runtime, Window::Input::drop));
+    finger(SDL_FINGERUP, 2);
+    finger(SDL_FINGERMOTION, 1);
+    finger(SDL_FINGERUP, 1);
+    finger(SDL_FINGERDOWN, 3);
+    finger(SDL_FINGERUP, 3);
+    ASSERT_TRUE(window.runFrame(runtime, Window::Input::take));
+
+    EXPECT_THAT(seen, ElementsAre("began 50 25", "ended 50 25"));
+}
+
 } // namespace
 } // namespace quorble::test
