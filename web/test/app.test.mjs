@@ -1,6 +1,6 @@
 // Both games as apps on a phone: a manifest that installs each one full screen with its own icons; a service
-// worker that keeps the files, so that a game once opened starts and plays with no network; and a new build
-// of the files that replaces the old one whole and leaves the saved game where it was.
+// worker that keeps the files that this device plays, so that a game once opened starts and plays with no
+// network; and a new build of those files that replaces the old one whole and leaves the saved game where it was.
 //
 //     QUORBLE_SITE=http://127.0.0.1:PORT/ node --test app.test.mjs
 
@@ -8,12 +8,16 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import {
-    appendFileSync, cpSync, mkdtempSync, readFileSync, renameSync, rmSync, symlinkSync, utimesSync,
+    appendFileSync, copyFileSync, cpSync, mkdtempSync, readFileSync, renameSync, rmSync, symlinkSync, utimesSync,
+    writeFileSync,
 } from 'node:fs';
 import { createInterface } from 'node:readline';
 import os from 'node:os';
 import path from 'node:path';
-import { GamePage, launchBrowser, launchProfile, PATIENCE_MS, phoneContext, ROOT, siteUrl, sleep } from './browser.mjs';
+import {
+    chosenAssets, filesPlayed, GamePage, imageSuffix, launchBrowser, launchProfile, PATIENCE_MS, PHONE, phoneContext,
+    RESOLUTIONS, ROOT, siteUrl, sleep, SMALL_PHONE,
+} from './browser.mjs';
 import { makeServiceWorker, WORKER } from '../make-service-worker.mjs';
 
 const GAMES = { match: 'Quorble Match', slider: 'Quorble Slider' };
@@ -35,6 +39,8 @@ const NEW_LATER_S = 60;
 const MAX_STARTS = 5;
 const RESTART_MS = 500;
 const PNG_SIGNATURE = '89504e470d0a1a0a';
+// Beside the files, the worker keeps its build's list of them.
+const WORKER_LIST = `${WORKER}?files`;
 
 // Polls until the answer holds, also through the page's own reloads, and gives the answer.
 async function poll(ask, holds, what, patience = PATIENCE_MS) {
@@ -76,6 +82,13 @@ const cachedPaths = (phone, cacheName) => phone.page.evaluate(async (name) => {
     const scope = new URL('./', location.href).href;
     return (await cache.keys()).map((request) => request.url.slice(scope.length));
 }, cacheName);
+
+// Waits until the cache holds all the files, and gives all that it holds, sorted.
+async function awaitKept(phone, cacheName, files) {
+    const held = await poll(() => cachedPaths(phone, cacheName), (paths) => files.every((file) => paths.includes(file)),
+        `${files.length} files in the cache`);
+    return held.sort();
+}
 
 // Asks the server for the worker again, and waits for the new one to be installed or given up: 'installed' or
 // 'redundant'; null when the server has the same worker.
@@ -188,31 +201,50 @@ describe('the manifests', () => {
     }
 });
 
-for (const game of Object.keys(GAMES)) {
-    describe(`${game} with no network`, () => {
+// A player with a screen of each resolution, who plays one game and then the other: the first with nothing kept
+// yet, the second under the worker.
+const PLAYERS = [
+    { device: 'a phone', screen: PHONE, suffix: '@4x', games: ['match', 'slider'] },
+    { device: 'a small phone', screen: SMALL_PHONE, suffix: '', games: ['slider', 'match'] },
+];
+
+for (const { device, screen, suffix, games } of PLAYERS) {
+    describe(`the offline copy on ${device}`, () => {
         let context;
         before(async () => {
-            context = await phoneContext(browser);
+            context = await phoneContext(browser, screen);
         });
         after(async () => context?.close());
 
-        it('keeps every file that the page may ask for, once opened, and then comes from them', async () => {
-            const phone = await GamePage.open(context, game);
+        it('keeps what the games played need at its resolution, no more, and plays them offline', async () => {
+            const [first, second] = games;
+            let phone = await GamePage.open(context, first);
             await phone.until((s) => s.scene === 'menu', 'the menu');
+            assert.equal(await imageSuffix(phone.page), suffix, 'the resolution of this screen');
             const { caches } = await awaitActiveWorker(phone);
             assert.equal(caches.length, 1, 'one cache');
             assert.ok(caches[0].startsWith(CACHE_PREFIX));
-            const cached = new Set(await cachedPaths(phone, caches[0]));
-            const assets = await (await fetch(`${siteUrl()}files.json`)).json();
-            const shell = [`${game}.html`, `${game}.webmanifest`, `quorble-${game}.js`, `quorble-${game}.wasm`,
-                'page.js', 'page.css', 'files.json', ...ICONS.map(({ file }) => `icons/${game}/${file}`)];
-            const missing = [...shell, ...assets].filter((file) => !cached.has(file));
-            assert.deepEqual(missing, [], 'all in the cache, at every resolution');
+            const firstFiles = await filesPlayed(siteUrl(), first, suffix);
+            assert.deepEqual(await awaitKept(phone, caches[0], firstFiles), [...firstFiles, WORKER_LIST].sort(),
+                `what ${first} plays, and nothing of ${second}`);
+            assert.deepEqual(phone.errors, [], 'no error on the page');
+            await phone.page.close();
 
-            await phone.page.reload();
+            // A page that the worker serves from its start: what is not kept yet is kept as it comes.
+            phone = await GamePage.open(context, second);
             await phone.until((s) => s.scene === 'menu', 'the menu');
             assert.ok((await workerState(phone)).controlled, 'the worker serves the page');
+            const both = [...new Set([...firstFiles, ...await filesPlayed(siteUrl(), second, suffix)])];
+            assert.deepEqual(await awaitKept(phone, caches[0], both), [...both, WORKER_LIST].sort(),
+                'what both games play');
+            // A picture of another resolution, as another screen would ask for.
+            const assets = await (await fetch(`${siteUrl()}files.json`)).json();
+            const other = assets.find((file) => /@[24]x\.(png|jpg)$/.test(file) && !both.includes(file));
+            const status = await phone.page.evaluate((file) => fetch(file).then((r) => r.status), other);
+            assert.equal(status, 200, other);
+            assert.ok((await cachedPaths(phone, caches[0])).includes(other), `${other} is kept`);
 
+            // The other player plays the games the other way round, so each game is played with no network.
             await context.setOffline(true);
             await phone.page.reload();
             const { game: dealt } = await dealArcade(phone);
@@ -234,10 +266,24 @@ async function serve(folder) {
     return { url: line.match(/http:\/\/\S+\//)[0], stop: () => server.kill() };
 }
 
-// Makes the site in the folder another build: one file changed, and the worker made anew for it; their dates
-// some seconds later, as a server that is given the build later has them. Gives the build id.
+// What a new build adds: a script, and a picture at every resolution.
+const ADDED_SCRIPT = 'added.js';
+const ADDED_PICTURES = RESOLUTIONS.map((suffix) => `assets/images/added${suffix}.png`);
+// The program of the game that the player of the update does not play.
+const UNPLAYED_PROGRAM = 'quorble-slider.js';
+
+// Makes the site in the folder another build: page.css and the unplayed program changed, a script and a picture
+// added, and the worker made anew for them; the dates of page.css and the worker some seconds later, as a server
+// that is given the build later has them. Gives the build id.
 function rebuild(folder, mark, secondsLater) {
     appendFileSync(path.join(folder, 'page.css'), `\n/* ${mark} */\n`);
+    appendFileSync(path.join(folder, UNPLAYED_PROGRAM), `\n// ${mark}\n`);
+    writeFileSync(path.join(folder, ADDED_SCRIPT), `// ${mark}\n`);
+    const assets = JSON.parse(readFileSync(path.join(folder, 'files.json'), 'utf8'));
+    const variantsOf = (file) => RESOLUTIONS.map((suffix) => file.replace(/\.png$/, `${suffix}.png`));
+    const picture = assets.find((file) => variantsOf(file).every((variant) => assets.includes(variant)));
+    variantsOf(picture).forEach((variant, i) =>
+        copyFileSync(path.join(folder, variant), path.join(folder, ADDED_PICTURES[i])));
     const build = makeServiceWorker(folder);
     const date = Date.now() / 1000 + secondsLater;
     for (const file of ['page.css', WORKER]) {
@@ -287,6 +333,8 @@ describe('an update of the files', () => {
         };
         let phone = await start();
         const { caches: [oldCache] } = await awaitActiveWorker(phone);
+        const suffix = await imageSuffix(phone.page);
+        const oldFiles = await awaitKept(phone, oldCache, await filesPlayed(server.url, 'match', suffix));
         await phone.page.reload();
 
         // A game dealt and saved, as when the player leaves it.
@@ -299,10 +347,17 @@ describe('an update of the files', () => {
         switchTo('mixed');
         assert.equal(await checkForUpdate(phone), 'redundant', 'a build with a file of another is refused');
         assert.deepEqual((await workerState(phone)).caches, [oldCache], 'the old build is kept');
+        const refused = await phone.page.evaluate((file) => fetch(file).then((r) => r.status, () => 'refused'),
+            UNPLAYED_PROGRAM);
+        assert.equal(refused, 'refused', 'a file of another build is not given to the page');
+        assert.deepEqual((await cachedPaths(phone, oldCache)).sort(), oldFiles, 'nor kept');
 
         switchTo('new');
         assert.equal(await checkForUpdate(phone), 'installed');
         const newCache = CACHE_PREFIX + newBuild;
+        assert.deepEqual((await cachedPaths(phone, newCache)).sort(),
+            [...oldFiles, ADDED_SCRIPT, ...chosenAssets(ADDED_PICTURES, suffix)].sort(),
+            'the new build of what the old one kept, and what is new, at the same resolution');
         assert.deepEqual((await workerState(phone)).caches.sort(), [oldCache, newCache].sort(),
             'the old build stays until the new one takes over');
         await phone.page.reload();

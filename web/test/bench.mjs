@@ -1,17 +1,21 @@
-// Measures the page in headless Chromium: what it costs to reach the menu, the frame rate and CPU of busy
-// play, and the CPU at rest; beside the desktop build's busy play. Prints each figure with its aim, and fails
-// when one is missed.
+// Measures the page in headless Chromium: what it costs to reach the menu, what the offline copy holds at each
+// resolution of the pictures, the frame rate and CPU of busy play, and the CPU at rest; beside the desktop build's
+// busy play. Prints each figure with its aim, and fails when one is missed.
 //
 //     QUORBLE_SITE=http://127.0.0.1:PORT/ node bench.mjs DESKTOP_BENCH_PROGRAM
 
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import os from 'node:os';
-import { GamePage, launchBrowser, phoneContext, siteUrl, sleep } from './browser.mjs';
+import {
+    filesPlayed, GamePage, imageSuffix, launchBrowser, phoneContext, siteUrl, sleep, SMALL_PHONE,
+} from './browser.mjs';
 
+// The first is the yardstick of busy play. One screen for each resolution of the pictures; play is measured on two.
 const SCREENS = [
-    { name: '1280x720', width: 1280, height: 720, scale: 1 },
-    { name: '2532x1170', width: 844, height: 390, scale: 3 },
+    { name: '1280x720', width: 1280, height: 720, scale: 1, play: true },
+    { name: '2532x1170', width: 844, height: 390, scale: 3, play: true },
+    { name: '800x480', ...SMALL_PHONE, play: false },
 ];
 // As the desktop build's own benchmark plays.
 const MUSIC_FADE_MS = 6500;
@@ -25,6 +29,8 @@ const SECONDS_LEFT = 200;
 const SPECIALS = [[0, 0, 101], [1, 6, 104], [3, 2, 110], [5, 7, 111], [6, 1, 103], [7, 4, 112]];
 
 const AIMS = { menuMB: 15, menuSeconds: 5, busyFps: 60, restShare: 0.1 };
+const POLL_MS = 200;
+const KEEP_PATIENCE_MS = 60_000;
 const MB = 1024 * 1024;
 const TICKS_PER_SECOND = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
 // Colours and stones make runs.
@@ -276,17 +282,66 @@ async function playBusily(page, time) {
     return { moves, score: (await page.state()).game.score, overlays: [...overlays].join(' ') };
 }
 
+// The bytes of each file in the worker's caches, by path from the site's folder.
+const offlineCopy = (page) => page.evaluate(async () => {
+    const scope = new URL('./', location.href).href;
+    const sizes = {};
+    for (const name of await caches.keys()) {
+        const cache = await caches.open(name);
+        for (const request of await cache.keys()) {
+            sizes[request.url.slice(scope.length)] = (await (await cache.match(request)).arrayBuffer()).byteLength;
+        }
+    }
+    return sizes;
+});
+
+// Waits until the worker keeps what both games play at the resolution of the open page; gives the bytes of each
+// game's files, and of all that it holds.
+async function measureCopy(context, page) {
+    const suffix = await imageSuffix(page.page);
+    const played = { match: await filesPlayed(siteUrl(), 'match', suffix),
+        slider: await filesPlayed(siteUrl(), 'slider', suffix) };
+    const keeps = async (files) => {
+        for (const deadline = Date.now() + KEEP_PATIENCE_MS; ; await sleep(POLL_MS)) {
+            const copy = await offlineCopy(page.page);
+            if (files.every((file) => file in copy)) {
+                return copy;
+            }
+            if (Date.now() > deadline) {
+                throw new Error(`the offline copy never held the ${files.length} files played`);
+            }
+        }
+    };
+    const megabytes = (copy, files) => files.reduce((total, file) => total + copy[file], 0) / MB;
+    const first = await keeps(played.match);
+    // The other game under the worker.
+    const other = await GamePage.open(context, 'slider');
+    await other.until((s) => s.scene === 'menu', 'the menu');
+    const both = await keeps([...played.match, ...played.slider]);
+    await other.page.close();
+    return { suffix, match: megabytes(first, played.match), slider: megabytes(both, played.slider),
+        both: megabytes(both, Object.keys(both)) };
+}
+
 async function measureScreen(screen) {
     const browser = await launchBrowser();
     try {
         const context = await phoneContext(browser, screen);
-        const figures = { screen: screen.name, bare: await measureBarePage(context) };
+        const figures = { screen: screen.name, play: screen.play };
+        if (screen.play) {
+            figures.bare = await measureBarePage(context);
+        }
         let page;
         for (const game of ['slider', 'match']) {
             await page?.page.close();
             const { gamePage, seconds, megabytes } = await loadToMenu(context, game);
             figures[game] = { seconds, megabytes };
             page = gamePage;
+        }
+        figures.copy = await measureCopy(context, page);
+        figures.errors = page.errors;
+        if (!screen.play) {
+            return figures;
         }
         // Sound starts with a first touch, here on no button.
         await page.tapAt([2, 2]);
@@ -309,7 +364,6 @@ async function measureScreen(screen) {
             countFrames: true,
         });
         Object.assign(figures.busy, play);
-        figures.errors = page.errors;
         return figures;
     } finally {
         await browser.close();
@@ -341,6 +395,12 @@ function rows(web, desktop) {
             row(`${screen.screen} ${game}: to the menu`, `${megabytes.toFixed(2)} MB in ${seconds.toFixed(2)} s`,
                 `<= ${AIMS.menuMB} MB, <= ${AIMS.menuSeconds} s`,
                 megabytes <= AIMS.menuMB && seconds <= AIMS.menuSeconds);
+        }
+        const { copy } = screen;
+        row(`${screen.screen} offline copy, ${copy.suffix || 'plain'} pictures`, `match ${copy.match.toFixed(2)} MB, ` +
+            `slider ${copy.slider.toFixed(2)} MB, both games ${copy.both.toFixed(2)} MB`, '');
+        if (!screen.play) {
+            continue;
         }
         const { busy, menu, still } = screen;
         const split = (figures) => `${percent(figures.cpu)} of a core (renderer ${percent(figures.renderer)}, ` +
@@ -374,7 +434,7 @@ function printTable(lines) {
 }
 
 const loadBefore = os.loadavg()[0];
-console.error('Measuring, for about four minutes...');
+console.error('Measuring, for about five minutes...');
 const web = [];
 for (const screen of SCREENS) {
     web.push(await measureScreen(screen));
@@ -383,7 +443,7 @@ const desktop = process.argv[2] ? measureDesktop(process.argv[2]) : null;
 const lines = rows(web, desktop);
 printTable(lines);
 for (const screen of web) {
-    if (screen.errors.length > 0 || screen.audio !== 'running') {
+    if (screen.errors.length > 0 || (screen.play && screen.audio !== 'running')) {
         const errors = screen.errors.join('; ') || 'none';
         console.log(`${screen.screen}: audio ${screen.audio}; errors on the page: ${errors}`);
     }

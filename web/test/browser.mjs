@@ -11,6 +11,8 @@ export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '
 // Landscape, in CSS pixels.
 export const PHONE = { width: 844, height: 390, scale: 3 };
 export const TABLET = { width: 1180, height: 820, scale: 2 };
+// A phone of 800x480 pixels, which the game draws with its plainest pictures.
+export const SMALL_PHONE = { width: 800, height: 480, scale: 1 };
 
 const BROWSER_NAMES = ['chromium', 'chromium-browser'];
 // The machine may have no network: nothing is to be fetched in the background. WebGL is drawn by the processor.
@@ -107,6 +109,36 @@ export async function phoneContext(browser, screen = PHONE) {
 }
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// From the plainest pictures to the sharpest.
+export const RESOLUTIONS = ['', '@2x', '@4x'];
+const PICTURE = /^(.*)(\.(?:png|jpg))$/;
+const ICON_FILES = ['192.png', '512.png', 'maskable-512.png'];
+
+// The resolution of the pictures that the game in the page shows: "", "@2x" or "@4x".
+export const imageSuffix = (page) => page.evaluate(() => Module.UTF8ToString(Module._quorble_image_suffix()));
+
+// The assets that a screen of that resolution plays, from the site's list of them: of each picture the sharpest
+// variant up to that resolution, and the other files without a suffix as they are.
+export function chosenAssets(assets, suffix) {
+    const listed = new Set(assets);
+    const sharpestFirst = RESOLUTIONS.slice(0, RESOLUTIONS.indexOf(suffix) + 1).reverse();
+    return assets.filter((file) => !/@[24]x\.[a-z]+$/.test(file)).map((file) => {
+        const [, stem, extension] = file.match(PICTURE) ?? [];
+        return stem === undefined ? file : sharpestFirst.map((s) => stem + s + extension).find((v) => listed.has(v));
+    });
+}
+
+// What a page of the game keeps for play with no network, from the site's own lists: what both games share that
+// the site has, the game's program, page and icons, and the assets for its resolution.
+export async function filesPlayed(site, game, suffix) {
+    const shell = ['index.html', 'page.js', 'page.css', 'saves.js', 'files.json', `${game}.html`,
+        `${game}.webmanifest`, `quorble-${game}.js`, `quorble-${game}.wasm`,
+        ...ICON_FILES.map((file) => `icons/${game}/${file}`)];
+    const served = await Promise.all(shell.map(async (file) => (await fetch(site + file, { method: 'HEAD' })).ok));
+    const assets = await (await fetch(`${site}files.json`)).json();
+    return [...shell.filter((_, i) => served[i]), ...chosenAssets(assets, suffix)];
+}
 
 function brief(state) {
     if (!state) {
