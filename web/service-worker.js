@@ -7,7 +7,7 @@
 // in it, and takes over only once every one of them is in and no page of the old build is open. Every file of its
 // build that the worker answers with, from its cache or from the network, is checked to be that build's, so a page
 // gets all of its files from one build. The old caches go when the new build takes over. The saved games are the
-// page's, in IndexedDB, and are never touched here.
+// page's, in its own storage, and are never touched here.
 //
 // The build puts `"use strict"` and `site` before this code: its build id, and each file as
 // [path, bytes, SHA-256 in hex].

@@ -326,7 +326,7 @@ describe('an update of the files', () => {
     it('keeps the old build whole while the server is half way, then takes the new one, with the save', async () => {
         const start = async () => {
             const page = await context.newPage();
-            const phone = new GamePage(page, await context.newCDPSession(page));
+            const phone = new GamePage(page, await context.newCDPSession(page), 'match');
             await page.goto(`${server.url}match.html`);
             await phone.until((s) => s.scene === 'menu', 'the menu');
             return phone;

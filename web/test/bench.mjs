@@ -142,7 +142,7 @@ async function loadToMenu(context, game) {
     });
     const start = performance.now();
     await page.goto(`${siteUrl()}${game}.html`, { waitUntil: 'commit' });
-    const gamePage = new GamePage(page, cdp);
+    const gamePage = new GamePage(page, cdp, game);
     await gamePage.until((s) => s.scene === 'menu', 'the menu');
     const seconds = (performance.now() - start) / 1000;
     await cdp.send('Network.setCacheDisabled', { cacheDisabled: false });
@@ -171,41 +171,14 @@ function preparedFiles(specials) {
     };
 }
 
-// Writes files beside those that the game keeps in IndexedDB, from a page of the site that runs no game.
-async function storeFiles(page, files) {
+// Writes files beside those that the game keeps, from a page of the site that runs no game.
+async function storeFiles(page, game, files) {
     await page.goto(siteUrl());
-    const written = await page.evaluate(async (contents) => {
-        const done = (request) => new Promise((resolve, reject) => {
-            request.onsuccess = () => resolve(request.result);
-            request.onerror = () => reject(request.error);
-        });
-        for (const { name } of await indexedDB.databases()) {
-            const db = await done(indexedDB.open(name));
-            for (const storeName of db.objectStoreNames) {
-                const store = db.transaction(storeName).objectStore(storeName);
-                const [keys, values] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
-                const index = keys.findIndex((key, i) => values[i]?.contents && String(key).endsWith('.vrd'));
-                if (index < 0) {
-                    continue;
-                }
-                const folder = String(keys[index]).replace(/\/[^/]*$/, '');
-                const { mode, timestamp } = values[index];
-                const writing = db.transaction(storeName, 'readwrite').objectStore(storeName);
-                for (const [file, json] of Object.entries(contents)) {
-                    const now = timestamp instanceof Date ? new Date() : Date.now();
-                    await done(writing.put({ timestamp: now, mode, contents: new TextEncoder().encode(json) },
-                        `${folder}/${file}`));
-                }
-                db.close();
-                return folder;
-            }
-            db.close();
+    await page.evaluate(([folder, contents]) => {
+        for (const [file, json] of Object.entries(contents)) {
+            localStorage.setItem(`${folder}/${file}`, json);
         }
-        return null;
-    }, Object.fromEntries(Object.entries(files).map(([name, record]) => [name, JSON.stringify(record)])));
-    if (!written) {
-        throw new Error('the game keeps no saved file in IndexedDB');
-    }
+    }, [`quorble-${game}`, Object.fromEntries(Object.entries(files).map(([name, record]) => [name, JSON.stringify(record)]))]);
 }
 
 async function continueArcade(page, game) {
@@ -349,12 +322,12 @@ async function measureScreen(screen) {
         figures.menu = await measure(page, REST_MS);
         figures.audio = await page.audioState();
 
-        await storeFiles(page.page, preparedFiles([]));
+        await storeFiles(page.page, 'match', preparedFiles([]));
         await continueArcade(page, 'match');
         await sleep(DEAL_MS);
         figures.still = await measure(page, REST_MS);
 
-        await storeFiles(page.page, preparedFiles(SPECIALS));
+        await storeFiles(page.page, 'match', preparedFiles(SPECIALS));
         await continueArcade(page, 'match');
         let play;
         figures.busy = await measure(page, BUSY_MS, {
