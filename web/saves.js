@@ -90,11 +90,16 @@ const quorbleSaves = (() => {
         const prefix = `${game}/`;
         const store = (mode) => db.transaction(recordsStore, mode).objectStore(recordsStore);
         const get = (key) => done(store("readonly").get(key));
+        // Issued at once; settles once the browser has the record, or has refused it.
         const put = (key, value) => {
             const transaction = db.transaction(recordsStore, "readwrite");
+            const settled = new Promise((resolve, reject) => {
+                transaction.oncomplete = () => resolve();
+                transaction.onabort = () => reject(transaction.error ?? new DOMException("aborted", "AbortError"));
+            });
             transaction.objectStore(recordsStore).put(value, key);
             transaction.commit?.();
-            transaction.onerror = () => warn(`cannot keep ${key} in IndexedDB:`, transaction.error);
+            return settled;
         };
         return {
             name: "IndexedDB",
@@ -176,7 +181,7 @@ const quorbleSaves = (() => {
             }
             try {
                 if (!(await records.has(file[1]))) {
-                    records.write(file[1], text);
+                    await records.write(file[1], text);
                 }
             } catch (error) {
                 warn(`cannot carry over ${file[0]}:`, error);
@@ -282,7 +287,14 @@ const quorbleSaves = (() => {
         }
         await loadInto(FS, folder, records);
         let isOpen = !isLost;
-        let isFullReported = false;
+        let isFailureReported = false;
+        // Once: a storage that is full refuses every save after.
+        const reportFailure = (relative, error) => {
+            if (!isFailureReported) {
+                isFailureReported = true;
+                warn(`cannot save ${relative} in ${records.name}, which keeps the earlier one:`, error?.name ?? error);
+            }
+        };
         saves = {
             // Where they are kept: "localStorage", "IndexedDB", or null for nowhere past this page.
             storage: records.name,
@@ -292,13 +304,9 @@ const quorbleSaves = (() => {
                     return;
                 }
                 try {
-                    records.write(relative, text);
+                    records.write(relative, text)?.catch((error) => reportFailure(relative, error));
                 } catch (error) {
-                    if (!isFullReported) {
-                        isFullReported = true;
-                        warn(`cannot save ${relative} in ${records.name}, which keeps the earlier one:`,
-                            error.name ?? error);
-                    }
+                    reportFailure(relative, error);
                 }
             },
             close() {
