@@ -15,6 +15,8 @@
     // Between the tries of a file that gets no answer, in milliseconds.
     const firstPauseMs = 500;
     const longestPauseMs = 15000;
+    // With no byte of a file for this long, its request has stalled.
+    const stallMs = 20000;
     // After the menu has come, in milliseconds.
     const restDelay = 1000;
     // How long a note stands on the page.
@@ -63,45 +65,86 @@
             (path.startsWith("assets/audio/") && !/\/track[0-9]+\./.test(path));
     }
 
-    // A phone's connection comes and goes. A file that gets no answer is asked for again as soon as the browser
-    // says that the network is back, or after a pause that grows each time; only an error from the server
-    // stops the game from starting.
-    const network = { waiting: 0 };
-    function waitForNetwork(pauseMs) {
-        if (network.waiting++ === 0) {
-            showMessage("Waiting for the network\u2026");
+    // A phone's connection comes and goes, or stalls. A file that gets no answer, or no more of it for a while,
+    // is asked for again as soon as the browser says that the network is back, or after a pause that grows each
+    // time; meanwhile the page says that it waits. Only an error from the server stops the game from starting.
+    const network = { isWaiting: false };
+    function heardFromNetwork(hasAnswered) {
+        if (network.isWaiting === hasAnswered && !page.failed) {
+            network.isWaiting = !hasAnswered;
+            if (hasAnswered) {
+                document.getElementById("message").hidden = true;
+            } else {
+                showMessage("Waiting for the network\u2026");
+            }
         }
+    }
+
+    function networkBackOr(pauseMs) {
         return new Promise((resolve) => {
-            const timer = setTimeout(resolve, pauseMs);
-            window.addEventListener("online", () => {
+            const over = new AbortController();
+            const end = () => {
+                over.abort();
                 clearTimeout(timer);
                 resolve();
-            }, { once: true });
-        }).finally(() => {
-            if (--network.waiting === 0 && !page.failed) {
-                document.getElementById("message").hidden = true;
-            }
+            };
+            const timer = setTimeout(end, pauseMs);
+            window.addEventListener("online", end, { signal: over.signal });
         });
     }
 
+    // Not a network's failure: the server's answer could not be taken as it was.
+    const isNoAnswer = (error) => error instanceof TypeError || error?.name === "AbortError";
+
+    // `read` takes the response, and is told of each part of it that comes.
     async function fetchResponse(path, read) {
         for (let pauseMs = firstPauseMs; ; pauseMs = Math.min(2 * pauseMs, longestPauseMs)) {
+            const stalled = new AbortController();
+            let timer;
+            const progressed = () => {
+                clearTimeout(timer);
+                timer = setTimeout(() => stalled.abort(), stallMs);
+            };
             let response;
             try {
-                response = await fetch(path);
+                progressed();
+                response = await fetch(path, { signal: stalled.signal });
                 if (response.ok) {
-                    return await read(response);
+                    const result = await read(response, progressed);
+                    heardFromNetwork(true);
+                    return result;
                 }
-            } catch {
-                // No answer, or not all of it.
-                await waitForNetwork(pauseMs);
+            } catch (error) {
+                if (!isNoAnswer(error)) {
+                    throw error;
+                }
+                heardFromNetwork(false);
+                await networkBackOr(pauseMs);
                 continue;
+            } finally {
+                clearTimeout(timer);
             }
+            heardFromNetwork(true);
             throw new Error(`${path}: ${response.status} ${response.statusText}`.trim());
         }
     }
 
-    const fetchBytes = (path) => fetchResponse(path, async (response) => new Uint8Array(await response.arrayBuffer()));
+    async function readBytes(response, progressed) {
+        const reader = response.body.getReader();
+        const parts = [];
+        for (let part = await reader.read(); !part.done; part = await reader.read()) {
+            progressed();
+            parts.push(part.value);
+        }
+        const bytes = new Uint8Array(parts.reduce((length, part) => length + part.length, 0));
+        parts.reduce((at, part) => {
+            bytes.set(part, at);
+            return at + part.length;
+        }, 0);
+        return bytes;
+    }
+
+    const fetchBytes = (path) => fetchResponse(path, readBytes);
 
     async function fetchInto(path) {
         const bytes = await fetchBytes(path);
@@ -141,7 +184,8 @@
     }
     document.addEventListener("visibilitychange", followLifecycle);
     window.addEventListener("pagehide", goneWhen(true));
-    window.addEventListener("pageshow", (event) => event.persisted && goneWhen(false)());
+    // A page that the browser kept while it was away may have lost the game to another since: it starts anew.
+    window.addEventListener("pageshow", (event) => event.persisted && page.started && location.reload());
     document.addEventListener("freeze", goneWhen(true));
     document.addEventListener("resume", goneWhen(false));
 
@@ -201,10 +245,13 @@
             history.pushState({ quorble: "playing" }, "");
         }
         window.addEventListener("popstate", () => {
-            history.pushState({ quorble: "playing" }, "");
-            if (page.started) {
-                Module._quorble_back();
+            // Until the game can take the key, back leaves the page.
+            if (!page.started || page.stopped) {
+                history.back();
+                return;
             }
+            history.pushState({ quorble: "playing" }, "");
+            Module._quorble_back();
         });
     }
 
@@ -217,6 +264,8 @@
         started: false,
         // Once another page of the game has taken it.
         stopped: false,
+        // Once the game cannot start.
+        failed: false,
         saves: null,
         // 1 once the menu's files are in, 2 once all are.
         fetched: 0,
@@ -254,7 +303,7 @@
         },
         cell: (row, col) => (page.started ? JSON.parse(answer(() => Module._quorble_cell(row, col))) : null),
         // Whether the player's touches act yet: they are dropped until the page has all its files.
-        takesInput: () => page.started && !page.stopped && page.fetched === 2,
+        takesInput: () => page.started && !page.stopped && Module._quorble_takes_input() !== 0,
         audioState: () => {
             const context = audioContext();
             return context ? context.state : "suspended";
@@ -329,11 +378,44 @@
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
         onRuntimeInitialized: () => start().catch(failed),
+        onAbort: (what) => failed(new Error(String(what))),
+        // The program's code comes as the other files do.
+        instantiateWasm: (imports, receive) => {
+            fetchBytes(`quorble-${game}.wasm`)
+                .then((bytes) => WebAssembly.instantiate(bytes, imports))
+                .then(({ instance, module }) => receive(instance, module))
+                .catch(failed);
+            return {};
+        },
     };
 
+    // The program's script, asked for again while there is no answer. The server's word on it tells an error
+    // from a network that is away.
+    async function loadProgram() {
+        const source = `quorble-${game}.js`;
+        for (let pauseMs = firstPauseMs; ; pauseMs = Math.min(2 * pauseMs, longestPauseMs)) {
+            const isLoaded = await new Promise((resolve) => {
+                const program = document.createElement("script");
+                program.src = source;
+                program.onload = () => resolve(true);
+                program.onerror = () => {
+                    program.remove();
+                    resolve(false);
+                };
+                document.body.appendChild(program);
+            });
+            if (isLoaded) {
+                return;
+            }
+            const answer = await fetch(source, { method: "HEAD", cache: "no-store" }).catch(() => null);
+            if (answer && !answer.ok) {
+                throw new Error(`${source}: ${answer.status} ${answer.statusText}`.trim());
+            }
+            heardFromNetwork(false);
+            await networkBackOr(pauseMs);
+        }
+    }
+
     keepHistoryEntry();
-    const program = document.createElement("script");
-    program.src = `quorble-${game}.js`;
-    program.onerror = () => showMessage("The game cannot be loaded.");
-    document.body.appendChild(program);
+    loadProgram().catch(failed);
 })();

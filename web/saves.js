@@ -11,10 +11,12 @@
 "use strict";
 
 const quorbleSaves = (() => {
-    // Longer than a page that answers needs to save and let go.
+    // Longer than a page that answers needs to save and let go. A claim older than this finds the game taken.
     const answerPatienceMs = 3000;
     // Without locks, how long a new page gives one that plays to save before it reads.
     const unlockedHandOverMs = 300;
+    // For a database to open: some browsers never answer.
+    const openPatienceMs = 5000;
     // The database and store of the build before this one, named by the folder.
     const oldStore = "FILE_DATA";
     const recordsDatabase = "quorble-saves";
@@ -25,23 +27,23 @@ const quorbleSaves = (() => {
     const warn = (...words) => console.warn("WARNING:", ...words);
 
     // Some browsers refuse a page even a look at their storage.
-    function has(name) {
+    function has(name, owner = window) {
         try {
-            return Boolean(window[name]);
+            return Boolean(owner[name]);
         } catch {
             return false;
         }
-    }
-
-    // Shorter paths first, so that where a damaged record names a file as a folder, the file wins.
-    function byDepth([, a], [, b]) {
-        return a.split("/").length - b.split("/").length || (a < b ? -1 : a > b ? 1 : 0);
     }
 
     // A path below the game's folder, of plain names: nothing that could reach out of it.
     function isFileName(relative) {
         const names = relative.split("/");
         return names.every((name) => /^[A-Za-z0-9_.-]+$/.test(name) && name !== "." && name !== "..");
+    }
+
+    // Shorter paths first, so that where a damaged record names a file as a folder, the file wins.
+    function byDepth([, a], [, b]) {
+        return a.split("/").length - b.split("/").length || (a < b ? -1 : a > b ? 1 : 0);
     }
 
     function done(request) {
@@ -51,7 +53,16 @@ const quorbleSaves = (() => {
         });
     }
 
-    // localStorage, where the browser has it and lets this page write: keys "quorble-GAME/PATH".
+    // A database, or an error once it has not opened in time.
+    function openDatabase(request) {
+        return Promise.race([
+            done(request),
+            new Promise((_, reject) => setTimeout(() => reject(new Error("no answer")), openPatienceMs)),
+        ]);
+    }
+
+    // localStorage, where the browser lets this page use it: keys "quorble-GAME/PATH". A storage that is full is
+    // still the one to read; one that takes nothing at all, as in some private windows, is none.
     function localRecords(game) {
         if (!has("localStorage")) {
             return null;
@@ -60,8 +71,14 @@ const quorbleSaves = (() => {
         try {
             storage = window.localStorage;
             const probe = `quorble-${game}:probe`;
-            storage.setItem(probe, "");
-            storage.removeItem(probe);
+            try {
+                storage.setItem(probe, "");
+                storage.removeItem(probe);
+            } catch (error) {
+                if (error.name !== "QuotaExceededError" || storage.length === 0) {
+                    return null;
+                }
+            }
         } catch {
             return null;
         }
@@ -83,37 +100,34 @@ const quorbleSaves = (() => {
         try {
             const request = indexedDB.open(recordsDatabase, 1);
             request.onupgradeneeded = () => request.result.createObjectStore(recordsStore);
-            db = await done(request);
+            db = await openDatabase(request);
         } catch {
             return null;
         }
         const prefix = `${game}/`;
-        const store = (mode) => db.transaction(recordsStore, mode).objectStore(recordsStore);
-        const get = (key) => done(store("readonly").get(key));
+        const get = (key) => done(db.transaction(recordsStore).objectStore(recordsStore).get(key));
         // Issued at once; settles once the browser has the record, or has refused it.
         const put = (key, value) => {
             const transaction = db.transaction(recordsStore, "readwrite");
-            const settled = new Promise((resolve, reject) => {
+            transaction.objectStore(recordsStore).put(value, key);
+            transaction.commit?.();
+            return new Promise((resolve, reject) => {
                 transaction.oncomplete = () => resolve();
                 transaction.onabort = () => reject(transaction.error ?? new DOMException("aborted", "AbortError"));
             });
-            transaction.objectStore(recordsStore).put(value, key);
-            transaction.commit?.();
-            return settled;
         };
         return {
             name: "IndexedDB",
             read: async () => {
+                const store = db.transaction(recordsStore).objectStore(recordsStore);
                 const range = IDBKeyRange.bound(prefix, `${prefix}\uffff`);
-                const [keys, values] = await Promise.all([
-                    done(store("readonly").getAllKeys(range)), done(store("readonly").getAll(range)),
-                ]);
+                const [keys, values] = await Promise.all([done(store.getAllKeys(range)), done(store.getAll(range))]);
                 return keys.map((key, i) => [key, key.slice(prefix.length), values[i]]);
             },
             has: async (relative) => (await get(prefix + relative)) !== undefined,
             write: (relative, text) => put(prefix + relative, text),
             isCarriedOver: async () => (await get(`${game}:carried-over`)) !== undefined,
-            markCarriedOver: async () => put(`${game}:carried-over`, 1),
+            markCarriedOver: () => put(`${game}:carried-over`, 1),
         };
     }
 
@@ -128,7 +142,8 @@ const quorbleSaves = (() => {
         };
     }
 
-    // The files that the earlier build kept of this folder, as [key, path, contents]; none when it kept nothing.
+    // The files that the earlier build kept of this folder, as [key, path, contents]: none where it kept nothing,
+    // null where that cannot be told now.
     async function oldFiles(folder) {
         if (!has("indexedDB")) {
             return [];
@@ -138,11 +153,15 @@ const quorbleSaves = (() => {
             const request = indexedDB.open(folder);
             // No such database: it is not made now.
             request.onupgradeneeded = () => request.transaction.abort();
-            db = await done(request);
-        } catch {
-            return [];
-        }
-        try {
+            db = await openDatabase(request).catch((error) => {
+                if (error.name === "AbortError") {
+                    return null;
+                }
+                throw error;
+            });
+            if (!db) {
+                return [];
+            }
             if (!db.objectStoreNames.contains(oldStore)) {
                 return [];
             }
@@ -150,8 +169,11 @@ const quorbleSaves = (() => {
             const [keys, values] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
             return keys.map((key, i) => [key, String(key).slice(folder.length + 1), values[i]])
                 .filter(([, , value]) => ((value?.mode ?? 0) & fileTypeMask) !== directoryMode);
+        } catch (error) {
+            warn("cannot read the earlier saves:", error.message ?? error);
+            return null;
         } finally {
-            db.close();
+            db?.close();
         }
     }
 
@@ -167,13 +189,15 @@ const quorbleSaves = (() => {
         }
     }
 
-    // Into the new records, where they do not have the file yet, and only once: a later save always wins.
+    // Into the new records, where they do not have the file yet, and only once: a later save always wins. What
+    // cannot be read or written now is tried again at the next start.
     async function carryOver(folder, records) {
         if (await records.isCarriedOver()) {
             return;
         }
-        let isWhole = true;
-        for (const file of await oldFiles(folder)) {
+        const files = await oldFiles(folder);
+        let isWhole = files !== null;
+        for (const file of files ?? []) {
             const text = oldFileText(folder, file);
             if (text === null) {
                 warn(`skipped ${file[0]} of the earlier saves: it is not a file of the game`);
@@ -184,7 +208,7 @@ const quorbleSaves = (() => {
                     await records.write(file[1], text);
                 }
             } catch (error) {
-                warn(`cannot carry over ${file[0]}:`, error);
+                warn(`cannot carry over ${file[0]}:`, error.name ?? error);
                 isWhole = false;
             }
         }
@@ -211,17 +235,18 @@ const quorbleSaves = (() => {
                 FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
                 FS.writeFile(path, text);
             } catch (error) {
-                warn(`skipped the saved record ${key}:`, error.message ?? error);
+                warn(`skipped the saved record ${key}: it cannot be a file of the game's folder`);
             }
         }
     }
 
     // Claims the game for this page: resolves once no other page of the game plays. `lost` runs when a newer
-    // page claims it, with whether this page may still save before it lets go: not once the newer page has
-    // taken the game without waiting for it.
-    function claimGame(game, lost) {
+    // page claims it, with whether this page may still save before it lets go: not once the newer page may have
+    // taken the game without waiting for it. The game is let go only once `settled` has, so that a page never
+    // writes while another reads.
+    function claimGame(game, lost, settled) {
         const name = `quorble-${game}`;
-        const channel = window.BroadcastChannel ? new BroadcastChannel(name) : null;
+        const channel = has("BroadcastChannel") ? new BroadcastChannel(name) : null;
         let letGo = null;
         let isOver = false;
         const giveUp = (maySave) => {
@@ -229,11 +254,15 @@ const quorbleSaves = (() => {
                 isOver = true;
                 lost(maySave);
             }
-            letGo?.();
+            settled.finally(() => letGo?.());
         };
-        channel?.addEventListener("message", (event) => event.data === "claim" && giveUp(true));
-        channel?.postMessage("claim");
-        if (!navigator.locks) {
+        channel?.addEventListener("message", ({ data }) => {
+            if (Number.isFinite(data?.claimedAt)) {
+                giveUp(Date.now() - data.claimedAt < answerPatienceMs);
+            }
+        });
+        channel?.postMessage({ claimedAt: Date.now() });
+        if (!has("locks", navigator)) {
             return new Promise((resolve) => setTimeout(resolve, channel ? unlockedHandOverMs : 0));
         }
         const waiting = new AbortController();
@@ -246,6 +275,7 @@ const quorbleSaves = (() => {
             };
             const hold = (options) => navigator.locks.request(name, options, held).catch((error) => {
                 if (letGo && !isOver) {
+                    // A newer page took the game without waiting.
                     giveUp(false);
                 } else if (error.name !== "AbortError") {
                     // Locks refused: the last page to save a file wins it.
@@ -265,28 +295,36 @@ const quorbleSaves = (() => {
     }
 
     // Claims the game, opens its records and fills the folder from them. `lost` runs if another page takes the
-    // game later, and the program is to save (where it still may) and stop then. Resolves to the saves, whose
-    // `keep` the program calls after each save.
+    // game later: the program is to save then, where it still may, and stop. Resolves to the saves, whose `keep`
+    // the program calls after each save.
     async function open({ game, folder, FS, lost }) {
-        let saves = null;
-        let isLost = false;
-        await claimGame(game, (maySave) => {
-            isLost = true;
-            if (!maySave) {
-                saves?.close();
-            }
-            lost();
-            saves?.close();
+        let isOpen = true;
+        let endLoading;
+        const loaded = new Promise((resolve) => {
+            endLoading = resolve;
         });
-        const records = localRecords(game) ?? (has("indexedDB") ? await indexedRecords(game) : null) ?? memoryRecords();
-        FS.mkdirTree(folder);
+        await claimGame(game, (maySave) => {
+            isOpen &&= maySave;
+            lost();
+            isOpen = false;
+        }, loaded);
         try {
-            await carryOver(folder, records);
-        } catch (error) {
-            warn("cannot carry over the earlier saves:", error);
+            const records =
+                localRecords(game) ?? (has("indexedDB") ? await indexedRecords(game) : null) ?? memoryRecords();
+            FS.mkdirTree(folder);
+            try {
+                await carryOver(folder, records);
+            } catch (error) {
+                warn("cannot carry over the earlier saves:", error);
+            }
+            await loadInto(FS, folder, records);
+            return savesIn(folder, records, () => isOpen);
+        } finally {
+            endLoading();
         }
-        await loadInto(FS, folder, records);
-        let isOpen = !isLost;
+    }
+
+    function savesIn(folder, records, isOpen) {
         let isFailureReported = false;
         // Once: a storage that is full refuses every save after.
         const reportFailure = (relative, error) => {
@@ -295,12 +333,12 @@ const quorbleSaves = (() => {
                 warn(`cannot save ${relative} in ${records.name}, which keeps the earlier one:`, error?.name ?? error);
             }
         };
-        saves = {
+        return {
             // Where they are kept: "localStorage", "IndexedDB", or null for nowhere past this page.
             storage: records.name,
             keep(path, text) {
                 const relative = path.startsWith(`${folder}/`) ? path.slice(folder.length + 1) : "";
-                if (!isOpen || !isFileName(relative)) {
+                if (!isOpen() || !isFileName(relative)) {
                     return;
                 }
                 try {
@@ -309,11 +347,7 @@ const quorbleSaves = (() => {
                     reportFailure(relative, error);
                 }
             },
-            close() {
-                isOpen = false;
-            },
         };
-        return saves;
     }
 
     return { open };

@@ -5,7 +5,7 @@
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { GamePage, launchBrowser, phoneContext, sleep } from './browser.mjs';
+import { GamePage, launchBrowser, phoneContext, siteUrl, sleep } from './browser.mjs';
 import {
     ARCADE, openIndex, openMenu, playFirstMove, savedScore, SEEN_TUTORIAL, withoutStorage,
 } from './saves.mjs';
@@ -15,8 +15,14 @@ const SECOND_MOVE = [[3, 2], [3, 3]];
 
 // Longer than a file's first few tries.
 const NETWORK_DROP_MS = 8000;
+// Well before the next try after such a drop, which waits for a pause of several seconds.
+const BACK_ONLINE_MS = 2000;
+const STRAYS = ['../elsewhere.vrd', 'cloud//x.json', '', 'state-data.vrd/inside'];
 // For anything that a tap might have set off to show.
 const TAPS_SETTLE_MS = 1500;
+// Taps while the page loads, some on the splash and the rest on the menu, a few frames apart.
+const LOADING_TAPS = 200;
+const TAP_GAP_MS = 50;
 
 let browser;
 before(async () => {
@@ -58,8 +64,20 @@ describe('a browser that keeps little or nothing', () => {
     }
 });
 
+// Fills the origin's storage to the last byte, beside what is in it.
+function fillStorage() {
+    let size = 1 << 20;
+    for (let i = 0; size > 0; ++i) {
+        try {
+            localStorage.setItem(`filler-${i}`, 'x'.repeat(size));
+        } catch {
+            size >>= 1;
+        }
+    }
+}
+
 describe('a browser whose storage is full', () => {
-    it('keeps the earlier save whole, says so once, and plays on', async () => {
+    it('keeps the earlier save whole, says so once, and plays on, also after a reload', async () => {
         const context = await phoneContext(browser);
         try {
             const phone = await GamePage.open(context, 'match');
@@ -67,11 +85,7 @@ describe('a browser whose storage is full', () => {
             phone.page.on('console', (message) => warnings.push(message.text()));
             await playFirstMove(phone, 'match');
             const before = await phone.storedFiles();
-            await phone.page.evaluate(() => {
-                Storage.prototype.setItem = () => {
-                    throw new DOMException('the quota is used up', 'QuotaExceededError');
-                };
-            });
+            await phone.page.evaluate(fillStorage);
             await phone.setHidden(true);
             await phone.setHidden(false);
             await phone.dragCells(...SECOND_MOVE);
@@ -79,6 +93,12 @@ describe('a browser whose storage is full', () => {
             await phone.setHidden(true);
             assert.deepEqual(await phone.storedFiles(), before, 'the earlier records as they were');
             assert.equal(warnings.filter((text) => /WARNING: .*QuotaExceededError/.test(text)).length, 1);
+
+            await phone.page.reload();
+            await openMenu(phone);
+            await phone.tap('ARCADE-MODE');
+            await phone.until((s) => s.overlay === 'newGameConfirmation', 'the saved game offered');
+            assert.equal(await phone.page.locator('#note').evaluate((line) => line.hidden), true, 'no note of no storage');
             assert.deepEqual(phone.errors, []);
         } finally {
             await context.close();
@@ -91,20 +111,26 @@ describe('damaged and earlier saves', () => {
         const context = await phoneContext(browser);
         try {
             const index = await openIndex(context);
-            await index.evaluate((settings) => {
+            await index.evaluate(([settings, strays]) => {
                 localStorage.setItem('quorble-match/state-data.vrd', settings);
-                for (const stray of ['../elsewhere.vrd', 'cloud//x.json', '', 'state-data.vrd/inside']) {
+                for (const stray of strays) {
                     localStorage.setItem(`quorble-match/${stray}`, '{}');
                 }
-            }, SEEN_TUTORIAL);
+            }, [SEEN_TUTORIAL, STRAYS]);
             await index.close();
-            const phone = await GamePage.open(context, 'match');
+            const page = await context.newPage();
             const warnings = [];
-            phone.page.on('console', (message) => warnings.push(message.text()));
+            page.on('console', (message) => warnings.push(message.text()));
+            const phone = new GamePage(page, null, 'match');
+            await page.goto(`${siteUrl()}match.html`);
             await openMenu(phone);
             await phone.tap('ARCADE-MODE');
             const state = await phone.until((s) => s.scene === 'game-scene' && s.game?.board.length === 8, 'a deal');
             assert.equal(state.game.tutorialStep, 0, 'the settings were in before the game started');
+            for (const stray of STRAYS) {
+                const named = warnings.filter((text) => text.startsWith('WARNING:') && text.includes(`quorble-match/${stray}:`));
+                assert.equal(named.length, 1, `one warning for "${stray}"`);
+            }
             assert.deepEqual(phone.errors, []);
         } finally {
             await context.close();
@@ -153,6 +179,12 @@ describe('damaged and earlier saves', () => {
             assert.equal(files['quorble-slider/cloud/0123456789abcdef.json'], '{"a":1}');
             assert.equal(files['quorble-slider/odd-time.vrd'], '{"b":2}');
             assert.deepEqual(Object.keys(files).filter((key) => /wrong-type|other/.test(key)), []);
+
+            // Once: what the player's game has since dropped or saved anew stays so.
+            await phone.page.evaluate(() => localStorage.removeItem('quorble-slider/odd-time.vrd'));
+            await phone.page.reload();
+            await phone.until((s) => s.scene === 'menu', 'the menu');
+            assert.equal((await phone.storedFiles())['quorble-slider/odd-time.vrd'], undefined, 'carried over once');
             assert.deepEqual(phone.errors, []);
         } finally {
             await context.close();
@@ -161,18 +193,40 @@ describe('damaged and earlier saves', () => {
 });
 
 describe('a page that is still loading', () => {
-    it('goes on by itself once a network that dropped after the menu is back', async () => {
+    it('goes on by itself as soon as a network that dropped after the menu is back', async () => {
         const context = await phoneContext(browser);
         try {
             const phone = await GamePage.open(context, 'slider');
             await phone.until((s) => s.scene === 'menu', 'the menu');
             await context.setOffline(true);
-            await phone.page.locator('#message').waitFor({ state: 'visible' });
-            assert.match(await phone.page.locator('#message').textContent(), /Waiting for the network/);
+            const message = phone.page.locator('#message');
+            await message.waitFor({ state: 'visible' });
+            assert.match(await message.textContent(), /Waiting for the network/);
             await sleep(NETWORK_DROP_MS);
             await context.setOffline(false);
+            await message.waitFor({ state: 'hidden', timeout: BACK_ONLINE_MS });
             await openMenu(phone);
-            assert.equal(await phone.page.locator('#message').isVisible(), false);
+            assert.deepEqual(phone.errors, []);
+        } finally {
+            await context.close();
+        }
+    });
+
+    it('starts when the program and its code get no answer at first', async () => {
+        const context = await phoneContext(browser);
+        try {
+            for (const file of ['quorble-match.js', 'quorble-match.wasm']) {
+                let cutOff = false;
+                await context.route(`**/${file}`, (route) => {
+                    if (cutOff) {
+                        return route.continue();
+                    }
+                    cutOff = true;
+                    return route.abort('internetdisconnected');
+                });
+            }
+            const phone = await GamePage.open(context, 'match');
+            await openMenu(phone);
             assert.deepEqual(phone.errors, []);
         } finally {
             await context.close();
@@ -182,17 +236,28 @@ describe('a page that is still loading', () => {
     it('drops the taps that come before the game takes them, and acts on the first after', async () => {
         const context = await phoneContext(browser);
         try {
+            // The game screen's music is held back, and so is the game's input, until the taps are over.
+            let release;
+            const released = new Promise((resolve) => {
+                release = resolve;
+            });
+            await context.route('**/assets/audio/track*', async (route) => {
+                await released;
+                await route.continue();
+            });
             const phone = await GamePage.open(context, 'match');
             const { width, height } = phone.page.viewportSize();
-            let taps = 0;
-            while (!(await phone.page.evaluate(() => window.quorble?.takesInput?.()))) {
-                const [x, y] = [(0.1 + 0.8 * Math.random()) * width, (0.1 + 0.8 * Math.random()) * height];
-                await phone.page.touchscreen.tap(x, y);
-                ++taps;
+            for (let taps = 0; taps < LOADING_TAPS; ++taps) {
+                // Where the play button shows, once it does; all over the splash before.
+                const play = await phone.find('PLAY-BUTTON');
+                await phone.page.touchscreen.tap(...(play ?? [Math.random() * width, Math.random() * height]));
+                await sleep(play ? TAP_GAP_MS : 0);
             }
+            assert.equal(await phone.page.evaluate(() => window.quorble.takesInput()), false, 'still loading');
+            release();
+            await phone.awaitInput();
             await sleep(TAPS_SETTLE_MS);
             const state = await phone.state();
-            assert.ok(taps > 20, `${taps} taps while loading`);
             assert.deepEqual([state.scene, state.overlay], ['menu', null], 'the menu as it was');
             await phone.tap('PLAY-BUTTON');
             await phone.until((s) => s.overlay === 'gameModes', 'the modes');

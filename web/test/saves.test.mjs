@@ -12,6 +12,21 @@ import { ARCADE, LEAVES, leaveAtOnce, openMenu, playFirstMove, savedGame, savedS
 
 const SHOTS = process.env.QUORBLE_SHOTS ?? path.join(ROOT, 'build/web/shots');
 
+// What a page writes to the storage while it is hidden and goes, as a player who leaves it does.
+async function writesWhenItGoes(phone) {
+    await phone.page.evaluate(() => {
+        window.writes = 0;
+        const setItem = Storage.prototype.setItem;
+        Storage.prototype.setItem = function countedSetItem(...record) {
+            ++window.writes;
+            return setItem.apply(this, record);
+        };
+    });
+    await phone.setHidden(true);
+    await phone.page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+    return phone.page.evaluate(() => window.writes);
+}
+
 const DRAWN_NEEDS = process.env.DISPLAY ? false : 'a drawn browser needs a display: run this under xvfb-run';
 
 let browser;
@@ -50,8 +65,7 @@ for (const game of ['match', 'slider']) {
                 await openMenu(second);
                 await second.tap('ZEN-MODE');
                 await second.until((s) => s.game?.mode === ZEN && s.game.ready, 'a game of Zen');
-                const first_ = await first.state();
-                assert.equal(first_.game.score, arcade, 'the first page plays no more');
+                assert.equal(await writesWhenItGoes(first), 0, 'the first page saves no more');
 
                 await first.page.locator('#elsewhere').tap();
                 await second.page.locator('#elsewhere').waitFor({ state: 'visible' });
@@ -71,3 +85,27 @@ for (const game of ['match', 'slider']) {
         });
     });
 }
+
+describe('a page that the browser has frozen', () => {
+    it('loses the game to a new page, which does not wait for it, and saves nothing once it thaws', async () => {
+        const context = await phoneContext(browser);
+        try {
+            const first = await GamePage.open(context, 'match');
+            const { score } = await playFirstMove(first, 'match');
+            // As the browser does, it hides a page before it freezes it.
+            await first.setHidden(true);
+            await first.cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+
+            const second = await GamePage.open(context, 'match');
+            await openMenu(second);
+            assert.equal(savedScore(await second.storedFiles(), ARCADE), score, 'saved as it was hidden');
+
+            await first.cdp.send('Page.setWebLifecycleState', { state: 'active' });
+            await first.page.locator('#elsewhere').waitFor({ state: 'visible' });
+            assert.equal(await writesWhenItGoes(first), 0, 'the thawed page saves no more');
+            assert.deepEqual([...first.errors, ...second.errors], []);
+        } finally {
+            await context.close();
+        }
+    });
+});

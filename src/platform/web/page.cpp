@@ -21,6 +21,9 @@ struct Running {
     Millis holdAt;
     bool hasFirstFiles = false;
     bool hasAllFiles = false;
+    // From the frame after the one that first finds all files in: a touch that came before it began while the
+    // app could not take it.
+    bool takesInput = false;
     // Once another page of the game has taken over, for as long as this page lives.
     bool isStopped = false;
     const Scene* shownScene = nullptr;
@@ -46,8 +49,8 @@ void noteScene(Running& app) {
     }
 }
 
-// The clock stops before the first screen is over until the files of the next have come. Input waits until
-// all have come, as any of them may be needed at a touch.
+// The clock stops before the first screen is over until the files of the next have come. The player's input
+// is dropped until all have come, as any of them may be needed at a touch.
 void runFrame(void* /*unused*/) {
     Running* app = running();
     if (!app || app->isStopped) {
@@ -61,11 +64,12 @@ void runFrame(void* /*unused*/) {
             return;
         }
     }
+    const auto input = app->takesInput ? Window::Input::take : Window::Input::drop;
+    app->takesInput = app->hasAllFiles;
     // Still frames cost next to nothing, as on a desktop, where the app sleeps through them.
     if (app->hasAllFiles && app->window.canSkipFrame(app->runtime)) {
         return;
     }
-    const auto input = app->hasAllFiles ? Window::Input::take : Window::Input::drop;
     if (!app->window.runFrame(app->runtime, input)) {
         emscripten_cancel_main_loop();
         EM_ASM({ Module.quorblePage.leave(); });
@@ -193,6 +197,11 @@ EMSCRIPTEN_KEEPALIVE void quorble_stop() {
         app->isStopped = true;
         emscripten_pause_main_loop();
     }
+}
+
+EMSCRIPTEN_KEEPALIVE int quorble_takes_input() {
+    const platform::Running* app = platform::running();
+    return app && app->takesInput && !app->isStopped ? 1 : 0;
 }
 
 // Before the program starts.
