@@ -95,6 +95,8 @@
 
     // Not a network's failure: the server's answer could not be taken as it was.
     const isNoAnswer = (error) => error instanceof TypeError || error?.name === "AbortError";
+    // Not now, but soon: as the offline copy says while a new version of the site comes in.
+    const isComeAgain = (response) => response.status === 503 && response.headers.has("Retry-After");
 
     // `read` takes the response, and is told of each part of it that comes.
     async function fetchResponse(path, read) {
@@ -113,6 +115,10 @@
                     const result = await read(response, progressed);
                     heardFromNetwork(true);
                     return result;
+                }
+                if (isComeAgain(response)) {
+                    await networkBackOr(pauseMs);
+                    continue;
                 }
             } catch (error) {
                 if (!isNoAnswer(error)) {
@@ -408,7 +414,7 @@
                 return;
             }
             const answer = await fetch(source, { method: "HEAD", cache: "no-store" }).catch(() => null);
-            if (answer && !answer.ok) {
+            if (answer && !answer.ok && !isComeAgain(answer)) {
                 throw new Error(`${source}: ${answer.status} ${answer.statusText}`.trim());
             }
             heardFromNetwork(false);

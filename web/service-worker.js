@@ -28,12 +28,15 @@ function hex(buffer) {
     return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, "0")).join("");
 }
 
+// The server has another build's file than this one's.
+class OtherBuildError extends Error {}
+
 // A file as the list has it, or an error: a server caught between two builds must not leave a mix of them. The
 // browser's own cache may hold a file that its server's dates call current, so a file that does not match is
 // fetched once more past that cache.
 async function fetchChecked(file) {
     return (await fetchIfMatching(file, "no-cache")) ?? (await fetchIfMatching(file, "reload")) ??
-        Promise.reject(new Error(`${file[0]} is not the file of build ${site.build}`));
+        Promise.reject(new OtherBuildError(`${file[0]} is not the file of build ${site.build}`));
 }
 
 async function fetchIfMatching([path, bytes, sha256], cacheMode) {
@@ -195,8 +198,36 @@ function cachedUrl(request) {
     return url.href === self.registration.scope ? urlOf("index.html") : url.href;
 }
 
+// What a page that this build cannot give its files is told while the next build comes: to ask again soon. A
+// page to show, where it is the page itself that was asked for.
+const RETRY_AFTER_S = 2;
+const COMING_PAGE = `<!doctype html><html lang="en"><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>Quorble</title>
+<body style="margin:0;height:100vh;display:flex;align-items:center;justify-content:center;background:#0c2129;
+color:#fff;font:bold 18px sans-serif">A new version of the game is on its way\u2026
+<script>
+navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
+setTimeout(() => location.reload(), 10000);
+</script>`;
+
+// The server has moved on to another build, so this one can give a page nothing that it has not kept. The next
+// build is fetched, and takes over as soon as it is in: the pages of this one have all their files by then.
+async function makeWayForNextBuild() {
+    await self.registration.update();
+    (self.registration.installing ?? self.registration.waiting)?.postMessage({ takeOver: true });
+}
+
+function comeAgain(request) {
+    const isPage = request.mode === "navigate";
+    return new Response(isPage ? COMING_PAGE : "", {
+        status: 503,
+        headers: { "Content-Type": isPage ? "text/html; charset=utf-8" : "text/plain", "Retry-After": `${RETRY_AFTER_S}` },
+    });
+}
+
 // A file of the build comes from the cache, or is fetched, checked and kept; any other request goes its way.
-async function respond(request) {
+async function respond(event) {
+    const { request } = event;
     const url = cachedUrl(request);
     const file = filesByUrl.get(url);
     if (!file) {
@@ -207,7 +238,15 @@ async function respond(request) {
     if (cached) {
         return cached;
     }
-    await keepFile(cache, file);
+    try {
+        await keepFile(cache, file);
+    } catch (error) {
+        if (!(error instanceof OtherBuildError)) {
+            throw error;
+        }
+        event.waitUntil(makeWayForNextBuild().catch(() => {}));
+        return comeAgain(request);
+    }
     return (await cache.match(url)) ?? Response.error();
 }
 
@@ -215,8 +254,13 @@ self.addEventListener("install", (event) => event.waitUntil(fillCache()));
 
 self.addEventListener("activate", (event) => event.waitUntil(dropOtherBuilds()));
 
-// A page tells the files that it plays: `{ keep: [path, ...] }`.
+// A page tells the files that it plays: `{ keep: [path, ...] }`. The build before this one, once its server has
+// moved on, asks this one to take over at once: `{ takeOver: true }`.
 self.addEventListener("message", (event) => {
+    if (event.data?.takeOver) {
+        self.skipWaiting();
+        return;
+    }
     const paths = event.data?.keep;
     if (Array.isArray(paths)) {
         event.waitUntil(keepAll(paths)
@@ -227,6 +271,6 @@ self.addEventListener("message", (event) => {
 self.addEventListener("fetch", (event) => {
     const { request } = event;
     if (request.method === "GET" && new URL(request.url).origin === self.location.origin) {
-        event.respondWith(respond(request));
+        event.respondWith(respond(event));
     }
 });

@@ -349,8 +349,12 @@ describe('an update of the files', () => {
         assert.deepEqual((await workerState(phone)).caches, [oldCache], 'the old build is kept');
         const refused = await phone.page.evaluate((file) => fetch(file).then((r) => r.status, () => 'refused'),
             UNPLAYED_PROGRAM);
-        assert.equal(refused, 'refused', 'a file of another build is not given to the page');
+        assert.equal(refused, 503, 'a file of another build is not given to the page, which is to come again');
         assert.deepEqual((await cachedPaths(phone, oldCache)).sort(), oldFiles, 'nor kept');
+        // The refusal has the worker look for the next build, which is refused as well.
+        await poll(() => phone.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).installing),
+            (installing) => installing === null, 'the next build refused');
+        assert.equal(await checkForUpdate(phone), 'redundant');
 
         switchTo('new');
         assert.equal(await checkForUpdate(phone), 'installed');
@@ -391,5 +395,45 @@ describe('an update of the files', () => {
         const { game: continued } = await phone.until((s) => s.game?.ready && !s.overlay, 'the continued game');
         assert.deepEqual(continued.board, dealt.board);
         assert.deepEqual(phone.errors, [], 'no error on the page');
+    });
+});
+
+describe('the other game, first opened after an update', () => {
+    const folder = mkdtempSync(path.join(os.tmpdir(), 'quorble-other-'));
+    const builds = { old: path.join(folder, 'old'), new: path.join(folder, 'new') };
+    const live = path.join(folder, 'live');
+    let server;
+    let context;
+    before(async () => {
+        const site = path.join(ROOT, 'build/web/site');
+        for (const build of Object.values(builds)) {
+            cpSync(site, build, { recursive: true });
+        }
+        rebuild(builds.new, 'the new build', NEW_LATER_S);
+        symlinkSync(builds.old, live);
+        server = await serve(live);
+        context = await phoneContext(browser);
+    });
+    after(async () => {
+        await context?.close();
+        server?.stop();
+        rmSync(folder, { recursive: true, force: true });
+    });
+
+    it('starts once the new build has taken over from an offline copy that lacks its files', async () => {
+        const first = await GamePage.open(context, 'match', server.url);
+        await first.until((s) => s.scene === 'menu', 'the menu');
+        const { caches: [oldCache] } = await awaitActiveWorker(first);
+        await awaitKept(first, oldCache, await filesPlayed(server.url, 'match', await imageSuffix(first.page)));
+        await first.page.close();
+
+        symlinkSync(builds.new, `${live}.next`);
+        renameSync(`${live}.next`, live);
+        const other = await GamePage.open(context, 'slider', server.url);
+        await poll(() => other.state(), (state) => state?.scene === 'menu', 'the menu of the other game');
+        const { caches, controlled } = await workerState(other);
+        assert.ok(controlled);
+        assert.deepEqual(caches.filter((name) => name !== oldCache).length, 1, 'the new build serves it');
+        assert.deepEqual(other.errors, []);
     });
 });

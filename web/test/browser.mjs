@@ -158,10 +158,10 @@ export class GamePage {
         page.on('pageerror', (error) => this.errors.push(error.message));
     }
 
-    static async open(context, game) {
+    static async open(context, game, site = siteUrl()) {
         const page = await context.newPage();
         const gamePage = new GamePage(page, await context.newCDPSession(page), game);
-        await page.goto(`${siteUrl()}${game}.html`);
+        await page.goto(`${site}${game}.html`);
         return gamePage;
     }
 
