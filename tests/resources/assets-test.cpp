@@ -12,6 +12,10 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 namespace quorble {
 namespace {
 
@@ -163,7 +167,8 @@ class AudioAssets : public testing::Test {
 protected:
     void SetUp() override {
         SDL_SetHintWithPriority("SDL_AUDIODRIVER", "dummy", SDL_HINT_OVERRIDE);
-        ASSERT_EQ(Mix_OpenAudio(44'100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << SDL_GetError();
+        // In the game's own format.
+        ASSERT_EQ(Mix_OpenAudio(44'100, AUDIO_F32SYS, 2, 1024), 0) << SDL_GetError();
     }
     void TearDown() override {
         Mix_CloseAudio();
@@ -176,11 +181,21 @@ protected:
     }
 };
 
-TEST_F(AudioAssets, EverySoundDecodesInBothFormats) {
+// The game keeps each sound in 16 bits, which must lose nothing of what the mixer decodes.
+TEST_F(AudioAssets, EverySoundDecodesInBothFormatsTo16BitSamples) {
     for (const std::string_view id : LOADED_SOUNDS) {
         for (const char* format : {".wav", ".ogg"}) {
             Mix_Chunk* sound = Mix_LoadWAV(audioFile(id, format).c_str());
             EXPECT_TRUE(sound && sound->alen > 0) << id << format;
+            const std::span samples(reinterpret_cast<const float*>(sound ? sound->abuf : nullptr),
+                                    sound ? sound->alen / sizeof(float) : 0);
+            EXPECT_TRUE(std::ranges::all_of(samples,
+                                            [](float sample) {
+                                                const float steps = sample * 32768;
+                                                return steps == std::round(steps) && steps >= -32768 &&
+                                                       steps <= 32767;
+                                            }))
+                << id << format;
             Mix_FreeChunk(sound);
         }
     }

@@ -111,12 +111,22 @@ TEST_F(AudioTest, ASuspensionHoldsAllSoundAndKeepsAPause) {
     audio.play(audio.loadSound("zap.wav"), {.channel = AUDIO_CHANNELS, .loops = -1});
     audio.pause(2);
 
+    const auto heard = [&audio] {
+        std::vector<int> channels;
+        for (int channel = 1; channel <= AUDIO_CHANNELS; ++channel) {
+            if (audio.isHeard(channel)) {
+                channels.push_back(channel);
+            }
+        }
+        return channels;
+    };
+    EXPECT_THAT(heard(), ElementsAre(1, AUDIO_CHANNELS));
     runtime.systemEvent(SystemEvent::suspend);
     EXPECT_TRUE(Mix_PausedMusic());
-    EXPECT_EQ(Mix_Paused(-1), 2);
+    EXPECT_THAT(heard(), ElementsAre());
     runtime.systemEvent(SystemEvent::resume);
     EXPECT_FALSE(Mix_PausedMusic());
-    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_THAT(heard(), ElementsAre(1, AUDIO_CHANNELS));
 }
 
 // What the card is given, written to a file far faster than it plays.
