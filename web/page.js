@@ -8,7 +8,7 @@
 
 (() => {
     const game = document.documentElement.dataset.game;
-    // Each game has a folder, and so a database, of its own.
+    // Each game has a folder, and so saves, of its own.
     const documentsFolder = `/documents/quorble-${game}`;
     // Requests in flight at once.
     const parallelFetches = 6;
@@ -233,6 +233,9 @@
 
     // Browsers hold sound until the player touches the page.
     function resumeAudio() {
+        if (page.stopped) {
+            return;
+        }
         lockLandscape();
         const context = audioContext();
         if (context && context.state !== "running") {

@@ -30,52 +30,6 @@ before(async () => {
 });
 after(async () => browser?.close());
 
-describe('a browser that keeps little or nothing', () => {
-    for (const missing of [['indexedDB'], ['localStorage'], ['indexedDB', 'localStorage']]) {
-        const keepsNothing = missing.length === 2;
-        it(`deals a game without ${missing.join(' or ')}${keepsNothing ? ', and says it keeps no saves' : ''}`,
-            async () => {
-                const context = await phoneContext(browser);
-                try {
-                    await context.addInitScript(withoutStorage, missing);
-                    const phone = await GamePage.open(context, 'match');
-                    const warnings = [];
-                    phone.page.on('console', (message) => warnings.push(message.text()));
-                    await playFirstMove(phone, 'match');
-                    const note = phone.page.locator('#note');
-                    assert.equal(await note.evaluate((line) => !line.hidden), keepsNothing, 'the note');
-                    if (keepsNothing) {
-                        assert.ok(warnings.some((text) => /WARNING: .*keeps no saves/.test(text)), 'said on the console');
-                    } else {
-                        await phone.setHidden(true);
-                        for (let tries = 0; tries < 50 && !(savedScore(await phone.storedFiles(), ARCADE) > 0); ++tries) {
-                            await sleep(100);
-                        }
-                        await phone.page.reload();
-                        await openMenu(phone);
-                        await phone.tap('ARCADE-MODE');
-                        await phone.until((s) => s.overlay === 'newGameConfirmation', 'the saved game offered');
-                    }
-                    assert.deepEqual(phone.errors, []);
-                } finally {
-                    await context.close();
-                }
-            });
-    }
-});
-
-// Fills the origin's storage to the last byte, beside what is in it.
-function fillStorage() {
-    let size = 1 << 20;
-    for (let i = 0; size > 0; ++i) {
-        try {
-            localStorage.setItem(`filler-${i}`, 'x'.repeat(size));
-        } catch {
-            size >>= 1;
-        }
-    }
-}
-
 describe('a browser whose storage is full', () => {
     it('keeps the earlier save whole, says so once, and plays on, also after a reload', async () => {
         const context = await phoneContext(browser);
@@ -106,163 +60,216 @@ describe('a browser whose storage is full', () => {
     });
 });
 
-describe('damaged and earlier saves', () => {
-    it('skip only a stray record, and load all the others before the game starts', async () => {
-        const context = await phoneContext(browser);
-        try {
-            const index = await openIndex(context);
-            await index.evaluate(([settings, strays]) => {
-                localStorage.setItem('quorble-match/state-data.vrd', settings);
-                for (const stray of strays) {
-                    localStorage.setItem(`quorble-match/${stray}`, '{}');
+// The two games at once, each in turn through its own cases.
+describe('both games', { concurrency: true }, () => {
+    for (const game of ['match', 'slider']) {
+        describe(game, () => {
+            describe('a browser that keeps little or nothing', () => {
+                for (const missing of [['indexedDB'], ['localStorage'], ['indexedDB', 'localStorage']]) {
+                    const keepsNothing = missing.length === 2;
+                    it(`deals a game without ${missing.join(' or ')}${keepsNothing ? ', and says it keeps no saves' : ''}`,
+                        async () => {
+                            const context = await phoneContext(browser);
+                            try {
+                                await context.addInitScript(withoutStorage, missing);
+                                const phone = await GamePage.open(context, game);
+                                const warnings = [];
+                                phone.page.on('console', (message) => warnings.push(message.text()));
+                                await playFirstMove(phone, game);
+                                const note = phone.page.locator('#note');
+                                assert.equal(await note.evaluate((line) => !line.hidden), keepsNothing, 'the note');
+                                if (keepsNothing) {
+                                    assert.ok(warnings.some((text) => /WARNING: .*keeps no saves/.test(text)), 'said on the console');
+                                } else {
+                                    await phone.setHidden(true);
+                                    for (let tries = 0; tries < 50 && !(savedScore(await phone.storedFiles(), ARCADE) > 0); ++tries) {
+                                        await sleep(100);
+                                    }
+                                    await phone.page.reload();
+                                    await openMenu(phone);
+                                    await phone.tap('ARCADE-MODE');
+                                    await phone.until((s) => s.overlay === 'newGameConfirmation', 'the saved game offered');
+                                }
+                                assert.deepEqual(phone.errors, []);
+                            } finally {
+                                await context.close();
+                            }
+                        });
                 }
-            }, [SEEN_TUTORIAL, STRAYS]);
-            await index.close();
-            const page = await context.newPage();
-            const warnings = [];
-            page.on('console', (message) => warnings.push(message.text()));
-            const phone = new GamePage(page, null, 'match');
-            await page.goto(`${siteUrl()}match.html`);
-            await openMenu(phone);
-            await phone.tap('ARCADE-MODE');
-            const state = await phone.until((s) => s.scene === 'game-scene' && s.game?.board.length === 8, 'a deal');
-            assert.equal(state.game.tutorialStep, 0, 'the settings were in before the game started');
-            for (const stray of STRAYS) {
-                const named = warnings.filter((text) => text.startsWith('WARNING:') && text.includes(`quorble-match/${stray}:`));
-                assert.equal(named.length, 1, `one warning for "${stray}"`);
-            }
-            assert.deepEqual(phone.errors, []);
-        } finally {
-            await context.close();
-        }
-    });
+            });
 
-    it("carry the earlier build's database over once, each record on its own", async () => {
-        const context = await phoneContext(browser);
-        try {
-            const index = await openIndex(context);
-            // As the earlier build kept its folder: a store of the folder's paths, each with its time, its mode
-            // and its bytes; folders with no bytes.
-            await index.evaluate(async (settings) => {
-                const folder = '/documents/quorble-slider';
-                const request = indexedDB.open(folder, 21);
-                request.onupgradeneeded = () => {
-                    request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
-                };
-                const db = await new Promise((resolve) => {
-                    request.onsuccess = () => resolve(request.result);
-                });
-                const transaction = db.transaction('FILE_DATA', 'readwrite');
-                const store = transaction.objectStore('FILE_DATA');
-                const bytes = (text) => new TextEncoder().encode(text);
-                const file = 0o100666;
-                store.put({ timestamp: new Date(), mode: file, contents: bytes(settings) }, `${folder}/state-data.vrd`);
-                store.put({ timestamp: new Date(), mode: 0o40777 }, `${folder}/cloud`);
-                store.put({ timestamp: new Date(), mode: file, contents: bytes('{"a":1}') }, `${folder}/cloud/0123456789abcdef.json`);
-                // Of the wrong shape: a time that is a number, bytes that are text, a path outside the folder.
-                store.put({ timestamp: 12, mode: file, contents: bytes('{"b":2}') }, `${folder}/odd-time.vrd`);
-                store.put({ timestamp: new Date(), mode: file, contents: '{}' }, `${folder}/wrong-type.vrd`);
-                store.put({ timestamp: new Date(), mode: file, contents: bytes('{}') }, '/documents/other.vrd');
-                await new Promise((resolve) => {
-                    transaction.oncomplete = resolve;
-                });
-                db.close();
-            }, SEEN_TUTORIAL);
-            await index.close();
-
-            const phone = await GamePage.open(context, 'slider');
-            await openMenu(phone);
-            await phone.tap('ARCADE-MODE');
-            const state = await phone.until((s) => s.scene === 'game-scene' && s.game?.board.length === 8, 'a deal');
-            assert.equal(state.game.tutorialStep, 0, 'the settings were carried over');
-            const files = await phone.storedFiles();
-            assert.equal(files['quorble-slider/cloud/0123456789abcdef.json'], '{"a":1}');
-            assert.equal(files['quorble-slider/odd-time.vrd'], '{"b":2}');
-            assert.deepEqual(Object.keys(files).filter((key) => /wrong-type|other/.test(key)), []);
-
-            // Once: what the player's game has since dropped or saved anew stays so.
-            await phone.page.evaluate(() => localStorage.removeItem('quorble-slider/odd-time.vrd'));
-            await phone.page.reload();
-            await phone.until((s) => s.scene === 'menu', 'the menu');
-            assert.equal((await phone.storedFiles())['quorble-slider/odd-time.vrd'], undefined, 'carried over once');
-            assert.deepEqual(phone.errors, []);
-        } finally {
-            await context.close();
-        }
-    });
-});
-
-describe('a page that is still loading', () => {
-    it('goes on by itself as soon as a network that dropped after the menu is back', async () => {
-        const context = await phoneContext(browser);
-        try {
-            const phone = await GamePage.open(context, 'slider');
-            await phone.until((s) => s.scene === 'menu', 'the menu');
-            await context.setOffline(true);
-            const message = phone.page.locator('#message');
-            await message.waitFor({ state: 'visible' });
-            assert.match(await message.textContent(), /Waiting for the network/);
-            await sleep(NETWORK_DROP_MS);
-            await context.setOffline(false);
-            await message.waitFor({ state: 'hidden', timeout: BACK_ONLINE_MS });
-            await openMenu(phone);
-            assert.deepEqual(phone.errors, []);
-        } finally {
-            await context.close();
-        }
-    });
-
-    it('starts when the program and its code get no answer at first', async () => {
-        const context = await phoneContext(browser);
-        try {
-            for (const file of ['quorble-match.js', 'quorble-match.wasm']) {
-                let cutOff = false;
-                await context.route(`**/${file}`, (route) => {
-                    if (cutOff) {
-                        return route.continue();
+            // Fills the origin's storage to the last byte, beside what is in it.
+            function fillStorage() {
+                let size = 1 << 20;
+                for (let i = 0; size > 0; ++i) {
+                    try {
+                        localStorage.setItem(`filler-${i}`, 'x'.repeat(size));
+                    } catch {
+                        size >>= 1;
                     }
-                    cutOff = true;
-                    return route.abort('internetdisconnected');
-                });
+                }
             }
-            const phone = await GamePage.open(context, 'match');
-            await openMenu(phone);
-            assert.deepEqual(phone.errors, []);
-        } finally {
-            await context.close();
-        }
-    });
 
-    it('drops the taps that come before the game takes them, and acts on the first after', async () => {
-        const context = await phoneContext(browser);
-        try {
-            // The game screen's music is held back, and so is the game's input, until the taps are over.
-            let release;
-            const released = new Promise((resolve) => {
-                release = resolve;
+            describe('damaged and earlier saves', () => {
+                it('skip only a stray record, and load all the others before the game starts', async () => {
+                    const context = await phoneContext(browser);
+                    try {
+                        const index = await openIndex(context);
+                        await index.evaluate(([settings, strays, game]) => {
+                            localStorage.setItem(`quorble-${game}/state-data.vrd`, settings);
+                            for (const stray of strays) {
+                                localStorage.setItem(`quorble-${game}/${stray}`, '{}');
+                            }
+                        }, [SEEN_TUTORIAL, STRAYS, game]);
+                        await index.close();
+                        const page = await context.newPage();
+                        const warnings = [];
+                        page.on('console', (message) => warnings.push(message.text()));
+                        const phone = new GamePage(page, null, game);
+                        await page.goto(`${siteUrl()}${game}.html`);
+                        await openMenu(phone);
+                        await phone.tap('ARCADE-MODE');
+                        const state = await phone.until((s) => s.scene === 'game-scene' && s.game?.board.length === 8, 'a deal');
+                        assert.equal(state.game.tutorialStep, 0, 'the settings were in before the game started');
+                        for (const stray of STRAYS) {
+                            const named = warnings.filter((text) => text.startsWith('WARNING:') && text.includes(`quorble-${game}/${stray}:`));
+                            assert.equal(named.length, 1, `one warning for "${stray}"`);
+                        }
+                        assert.deepEqual(phone.errors, []);
+                    } finally {
+                        await context.close();
+                    }
+                });
+
+                it("carry the earlier build's database over once, each record on its own", async () => {
+                    const context = await phoneContext(browser);
+                    try {
+                        const index = await openIndex(context);
+                        // As the earlier build kept its folder: a store of the folder's paths, each with its time, its mode
+                        // and its bytes; folders with no bytes.
+                        await index.evaluate(async ([settings, game]) => {
+                            const folder = `/documents/quorble-${game}`;
+                            const request = indexedDB.open(folder, 21);
+                            request.onupgradeneeded = () => {
+                                request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+                            };
+                            const db = await new Promise((resolve) => {
+                                request.onsuccess = () => resolve(request.result);
+                            });
+                            const transaction = db.transaction('FILE_DATA', 'readwrite');
+                            const store = transaction.objectStore('FILE_DATA');
+                            const bytes = (text) => new TextEncoder().encode(text);
+                            const file = 0o100666;
+                            store.put({ timestamp: new Date(), mode: file, contents: bytes(settings) }, `${folder}/state-data.vrd`);
+                            store.put({ timestamp: new Date(), mode: 0o40777 }, `${folder}/cloud`);
+                            store.put({ timestamp: new Date(), mode: file, contents: bytes('{"a":1}') }, `${folder}/cloud/0123456789abcdef.json`);
+                            // Of the wrong shape: a time that is a number, bytes that are text, a path outside the folder.
+                            store.put({ timestamp: 12, mode: file, contents: bytes('{"b":2}') }, `${folder}/odd-time.vrd`);
+                            store.put({ timestamp: new Date(), mode: file, contents: '{}' }, `${folder}/wrong-type.vrd`);
+                            store.put({ timestamp: new Date(), mode: file, contents: bytes('{}') }, '/documents/other.vrd');
+                            await new Promise((resolve) => {
+                                transaction.oncomplete = resolve;
+                            });
+                            db.close();
+                        }, [SEEN_TUTORIAL, game]);
+                        await index.close();
+
+                        const phone = await GamePage.open(context, game);
+                        await openMenu(phone);
+                        await phone.tap('ARCADE-MODE');
+                        const state = await phone.until((s) => s.scene === 'game-scene' && s.game?.board.length === 8, 'a deal');
+                        assert.equal(state.game.tutorialStep, 0, 'the settings were carried over');
+                        const files = await phone.storedFiles();
+                        assert.equal(files[`quorble-${game}/cloud/0123456789abcdef.json`], '{"a":1}');
+                        assert.equal(files[`quorble-${game}/odd-time.vrd`], '{"b":2}');
+                        assert.deepEqual(Object.keys(files).filter((key) => /wrong-type|other/.test(key)), []);
+
+                        // Once: what the player's game has since dropped or saved anew stays so.
+                        await phone.page.evaluate((key) => localStorage.removeItem(key), `quorble-${game}/odd-time.vrd`);
+                        await phone.page.reload();
+                        await phone.until((s) => s.scene === 'menu', 'the menu');
+                        assert.equal((await phone.storedFiles())[`quorble-${game}/odd-time.vrd`], undefined, 'carried over once');
+                        assert.deepEqual(phone.errors, []);
+                    } finally {
+                        await context.close();
+                    }
+                });
             });
-            await context.route('**/assets/audio/track*', async (route) => {
-                await released;
-                await route.continue();
+
+            describe('a page that is still loading', () => {
+                it('goes on by itself as soon as a network that dropped after the menu is back', async () => {
+                    const context = await phoneContext(browser);
+                    try {
+                        const phone = await GamePage.open(context, game);
+                        await phone.until((s) => s.scene === 'menu', 'the menu');
+                        await context.setOffline(true);
+                        const message = phone.page.locator('#message');
+                        await message.waitFor({ state: 'visible' });
+                        assert.match(await message.textContent(), /Waiting for the network/);
+                        await sleep(NETWORK_DROP_MS);
+                        await context.setOffline(false);
+                        await message.waitFor({ state: 'hidden', timeout: BACK_ONLINE_MS });
+                        await openMenu(phone);
+                        assert.deepEqual(phone.errors, []);
+                    } finally {
+                        await context.close();
+                    }
+                });
+
+                it('starts when the program and its code get no answer at first', async () => {
+                    const context = await phoneContext(browser);
+                    try {
+                        for (const file of [`quorble-${game}.js`, `quorble-${game}.wasm`]) {
+                            let cutOff = false;
+                            await context.route(`**/${file}`, (route) => {
+                                if (cutOff) {
+                                    return route.continue();
+                                }
+                                cutOff = true;
+                                return route.abort('internetdisconnected');
+                            });
+                        }
+                        const phone = await GamePage.open(context, game);
+                        await openMenu(phone);
+                        assert.deepEqual(phone.errors, []);
+                    } finally {
+                        await context.close();
+                    }
+                });
+
+                it('drops the taps that come before the game takes them, and acts on the first after', async () => {
+                    const context = await phoneContext(browser);
+                    try {
+                        // The game screen's music is held back, and so is the game's input, until the taps are over.
+                        let release;
+                        const released = new Promise((resolve) => {
+                            release = resolve;
+                        });
+                        await context.route('**/assets/audio/track*', async (route) => {
+                            await released;
+                            await route.continue();
+                        });
+                        const phone = await GamePage.open(context, game);
+                        const { width, height } = phone.page.viewportSize();
+                        for (let taps = 0; taps < LOADING_TAPS; ++taps) {
+                            // Where the play button shows, once it does; all over the splash before.
+                            const play = await phone.find('PLAY-BUTTON');
+                            await phone.page.touchscreen.tap(...(play ?? [Math.random() * width, Math.random() * height]));
+                            await sleep(play ? TAP_GAP_MS : 0);
+                        }
+                        assert.equal(await phone.page.evaluate(() => window.quorble.takesInput()), false, 'still loading');
+                        release();
+                        await phone.awaitInput();
+                        await sleep(TAPS_SETTLE_MS);
+                        const state = await phone.state();
+                        assert.deepEqual([state.scene, state.overlay], ['menu', null], 'the menu as it was');
+                        await phone.tap('PLAY-BUTTON');
+                        await phone.until((s) => s.overlay === 'gameModes', 'the modes');
+                    } finally {
+                        await context.close();
+                    }
+                });
             });
-            const phone = await GamePage.open(context, 'match');
-            const { width, height } = phone.page.viewportSize();
-            for (let taps = 0; taps < LOADING_TAPS; ++taps) {
-                // Where the play button shows, once it does; all over the splash before.
-                const play = await phone.find('PLAY-BUTTON');
-                await phone.page.touchscreen.tap(...(play ?? [Math.random() * width, Math.random() * height]));
-                await sleep(play ? TAP_GAP_MS : 0);
-            }
-            assert.equal(await phone.page.evaluate(() => window.quorble.takesInput()), false, 'still loading');
-            release();
-            await phone.awaitInput();
-            await sleep(TAPS_SETTLE_MS);
-            const state = await phone.state();
-            assert.deepEqual([state.scene, state.overlay], ['menu', null], 'the menu as it was');
-            await phone.tap('PLAY-BUTTON');
-            await phone.until((s) => s.overlay === 'gameModes', 'the modes');
-        } finally {
-            await context.close();
-        }
-    });
+        });
+    }
 });

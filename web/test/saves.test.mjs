@@ -57,6 +57,10 @@ for (const game of ['match', 'slider']) {
             try {
                 const first = await GamePage.open(context, game);
                 const { score: arcade } = await playFirstMove(first, game);
+                const otherGame = await GamePage.open(context, game === 'match' ? 'slider' : 'match');
+                await otherGame.until((s) => s.scene === 'menu', 'the other game beside it');
+                assert.equal(await first.page.locator('#elsewhere').isVisible(), false, 'the other game takes nothing');
+                await otherGame.page.close();
 
                 const second = await GamePage.open(context, game);
                 await first.page.locator('#elsewhere').waitFor({ state: 'visible' });
