@@ -224,13 +224,16 @@ export class GamePage {
     }
 
     // At once, since a drawing by the processor may take a frame longer than a phone's double tap lasts.
-    async doubleTap(point) {
-        await this.tapAt(point);
-        await this.tapAt(point);
+    async doubleTap([x, y]) {
+        await this.awaitInput();
+        await this.page.touchscreen.tap(x, y);
+        await this.page.touchscreen.tap(x, y);
     }
 
     async touch(type, [x, y]) {
-        await this.awaitInput();
+        if (type === 'touchStart') {
+            await this.awaitInput();
+        }
         const touchPoints = type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
         await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
     }
