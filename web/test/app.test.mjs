@@ -347,14 +347,23 @@ describe('an update of the files', () => {
         switchTo('mixed');
         assert.equal(await checkForUpdate(phone), 'redundant', 'a build with a file of another is refused');
         assert.deepEqual((await workerState(phone)).caches, [oldCache], 'the old build is kept');
-        const refused = await phone.page.evaluate((file) => fetch(file).then((r) => r.status, () => 'refused'),
-            UNPLAYED_PROGRAM);
-        assert.equal(refused, 503, 'a file of another build is not given to the page, which is to come again');
-        assert.deepEqual((await cachedPaths(phone, oldCache)).sort(), oldFiles, 'nor kept');
         // The refusal has the worker look for the next build, which is refused as well.
-        await poll(() => phone.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).installing),
-            (installing) => installing === null, 'the next build refused');
-        assert.equal(await checkForUpdate(phone), 'redundant');
+        const { status, next } = await phone.page.evaluate(async ([file, patienceMs]) => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            const found = new Promise((resolve) => {
+                registration.addEventListener('updatefound', () => resolve(registration.installing), { once: true });
+                setTimeout(() => resolve(null), patienceMs);
+            });
+            const answer = await fetch(file).then((response) => response.status, () => 'refused');
+            const worker = await found;
+            while (worker && worker.state !== 'redundant' && worker.state !== 'activated') {
+                await new Promise((resolve) => worker.addEventListener('statechange', resolve, { once: true }));
+            }
+            return { status: answer, next: worker?.state ?? null };
+        }, [UNPLAYED_PROGRAM, UPDATE_PATIENCE_MS]);
+        assert.equal(status, 503, 'a file of another build is not given to the page, which is to come again');
+        assert.equal(next, 'redundant');
+        assert.deepEqual((await cachedPaths(phone, oldCache)).sort(), oldFiles, 'nor kept');
 
         switchTo('new');
         assert.equal(await checkForUpdate(phone), 'installed');

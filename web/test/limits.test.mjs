@@ -30,6 +30,18 @@ before(async () => {
 });
 after(async () => browser?.close());
 
+// Fills the origin's storage to the last byte, beside what is in it.
+function fillStorage() {
+    let size = 1 << 20;
+    for (let i = 0; size > 0; ++i) {
+        try {
+            localStorage.setItem(`filler-${i}`, 'x'.repeat(size));
+        } catch {
+            size >>= 1;
+        }
+    }
+}
+
 describe('a browser whose storage is full', () => {
     it('keeps the earlier save whole, says so once, and plays on, also after a reload', async () => {
         const context = await phoneContext(browser);
@@ -97,18 +109,6 @@ describe('both games', { concurrency: true }, () => {
                         });
                 }
             });
-
-            // Fills the origin's storage to the last byte, beside what is in it.
-            function fillStorage() {
-                let size = 1 << 20;
-                for (let i = 0; size > 0; ++i) {
-                    try {
-                        localStorage.setItem(`filler-${i}`, 'x'.repeat(size));
-                    } catch {
-                        size >>= 1;
-                    }
-                }
-            }
 
             describe('damaged and earlier saves', () => {
                 it('skip only a stray record, and load all the others before the game starts', async () => {
