@@ -292,49 +292,57 @@ function rebuild(folder, mark, secondsLater) {
     return build;
 }
 
-describe('an update of the files', () => {
-    const folder = mkdtempSync(path.join(os.tmpdir(), 'quorble-update-'));
-    const builds = { old: path.join(folder, 'old'), mixed: path.join(folder, 'mixed'), new: path.join(folder, 'new') };
+// Copies of the built site, one for each build named, which `prepare` makes into other builds, and a server of the
+// one switched to (the first, to begin with), always at one address; and a phone's context to play them in.
+function servedBuilds(names, prepare) {
+    const folder = mkdtempSync(path.join(os.tmpdir(), 'quorble-builds-'));
     const live = path.join(folder, 'live');
-    let newBuild;
-    let server;
-    let context;
-    // Serves that build at once, at the same address.
-    const switchTo = (build) => {
-        symlinkSync(builds[build], `${live}.next`);
-        renameSync(`${live}.next`, live);
+    const served = {
+        builds: Object.fromEntries(names.map((name) => [name, path.join(folder, name)])),
+        switchTo: (build) => {
+            symlinkSync(served.builds[build], `${live}.next`);
+            renameSync(`${live}.next`, live);
+        },
     };
     before(async () => {
         const site = path.join(ROOT, 'build/web/site');
-        for (const build of Object.values(builds)) {
+        for (const build of Object.values(served.builds)) {
             cpSync(site, build, { recursive: true });
         }
+        prepare(served.builds);
+        served.switchTo(names[0]);
+        served.server = await serve(live);
+        served.context = await phoneContext(browser);
+    });
+    after(async () => {
+        await served.context?.close();
+        served.server?.stop();
+        rmSync(folder, { recursive: true, force: true });
+    });
+    return served;
+}
+
+describe('an update of the files', () => {
+    let newBuild;
+    const served = servedBuilds(['old', 'mixed', 'new'], (builds) => {
         // The new build's worker with a file of the old build: a server that is half way through an update.
         rebuild(builds.mixed, 'the new build', MIXED_LATER_S);
         newBuild = rebuild(builds.new, 'the new build', NEW_LATER_S);
         cpSync(path.join(builds.old, 'page.css'), path.join(builds.mixed, 'page.css'));
-        switchTo('old');
-        server = await serve(live);
-        context = await phoneContext(browser);
-    });
-    after(async () => {
-        await context?.close();
-        server?.stop();
-        rmSync(folder, { recursive: true, force: true });
     });
 
     it('keeps the old build whole while the server is half way, then takes the new one, with the save', async () => {
         const start = async () => {
-            const page = await context.newPage();
-            const phone = new GamePage(page, await context.newCDPSession(page), 'match');
-            await page.goto(`${server.url}match.html`);
+            const page = await served.context.newPage();
+            const phone = new GamePage(page, await served.context.newCDPSession(page), 'match');
+            await page.goto(`${served.server.url}match.html`);
             await phone.until((s) => s.scene === 'menu', 'the menu');
             return phone;
         };
         let phone = await start();
         const { caches: [oldCache] } = await awaitActiveWorker(phone);
         const suffix = await imageSuffix(phone.page);
-        const oldFiles = await awaitKept(phone, oldCache, await filesPlayed(server.url, 'match', suffix));
+        const oldFiles = await awaitKept(phone, oldCache, await filesPlayed(served.server.url, 'match', suffix));
         await phone.page.reload();
 
         // A game dealt and saved, as when the player leaves it.
@@ -344,7 +352,7 @@ describe('an update of the files', () => {
         const saved = await poll(() => phone.storedFiles(), findSave, 'the saved game');
         const save = saved[findSave(saved)];
 
-        switchTo('mixed');
+        served.switchTo('mixed');
         assert.equal(await checkForUpdate(phone), 'redundant', 'a build with a file of another is refused');
         assert.deepEqual((await workerState(phone)).caches, [oldCache], 'the old build is kept');
         // The refusal has the worker look for the next build, which is refused as well.
@@ -365,7 +373,7 @@ describe('an update of the files', () => {
         assert.equal(next, 'redundant');
         assert.deepEqual((await cachedPaths(phone, oldCache)).sort(), oldFiles, 'nor kept');
 
-        switchTo('new');
+        served.switchTo('new');
         assert.equal(await checkForUpdate(phone), 'installed');
         const newCache = CACHE_PREFIX + newBuild;
         assert.deepEqual((await cachedPaths(phone, newCache)).sort(),
@@ -379,7 +387,7 @@ describe('an update of the files', () => {
 
         // A start once no page of the old build is open takes the new build and drops the old one. A page opened
         // at once may come before the browser has seen the last one go, as a player who comes back at once does.
-        await context.setOffline(true);
+        await served.context.setOffline(true);
         let caches;
         for (let starts = 1; ; ++starts) {
             await phone.page.close();
@@ -408,37 +416,17 @@ describe('an update of the files', () => {
 });
 
 describe('the other game, first opened after an update', () => {
-    const folder = mkdtempSync(path.join(os.tmpdir(), 'quorble-other-'));
-    const builds = { old: path.join(folder, 'old'), new: path.join(folder, 'new') };
-    const live = path.join(folder, 'live');
-    let server;
-    let context;
-    before(async () => {
-        const site = path.join(ROOT, 'build/web/site');
-        for (const build of Object.values(builds)) {
-            cpSync(site, build, { recursive: true });
-        }
-        rebuild(builds.new, 'the new build', NEW_LATER_S);
-        symlinkSync(builds.old, live);
-        server = await serve(live);
-        context = await phoneContext(browser);
-    });
-    after(async () => {
-        await context?.close();
-        server?.stop();
-        rmSync(folder, { recursive: true, force: true });
-    });
+    const served = servedBuilds(['old', 'new'], (builds) => rebuild(builds.new, 'the new build', NEW_LATER_S));
 
     it('starts once the new build has taken over from an offline copy that lacks its files', async () => {
-        const first = await GamePage.open(context, 'match', server.url);
+        const first = await GamePage.open(served.context, 'match', served.server.url);
         await first.until((s) => s.scene === 'menu', 'the menu');
         const { caches: [oldCache] } = await awaitActiveWorker(first);
-        await awaitKept(first, oldCache, await filesPlayed(server.url, 'match', await imageSuffix(first.page)));
+        await awaitKept(first, oldCache, await filesPlayed(served.server.url, 'match', await imageSuffix(first.page)));
         await first.page.close();
 
-        symlinkSync(builds.new, `${live}.next`);
-        renameSync(`${live}.next`, live);
-        const other = await GamePage.open(context, 'slider', server.url);
+        served.switchTo('new');
+        const other = await GamePage.open(served.context, 'slider', served.server.url);
         await poll(() => other.state(), (state) => state?.scene === 'menu', 'the menu of the other game');
         const { caches, controlled } = await workerState(other);
         assert.ok(controlled);

@@ -108,6 +108,16 @@ export async function phoneContext(browser, screen = PHONE) {
     return context;
 }
 
+// Plays in a phone's context of its own, which goes when the play is over; gives what the play gives.
+export async function inPhoneContext(browser, play, screen = PHONE) {
+    const context = await phoneContext(browser, screen);
+    try {
+        return await play(context);
+    } finally {
+        await context.close();
+    }
+}
+
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // From the plainest pictures to the sharpest.

@@ -5,7 +5,7 @@
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { GamePage, launchBrowser, phoneContext, siteUrl, sleep } from './browser.mjs';
+import { GamePage, inPhoneContext, launchBrowser, siteUrl, sleep } from './browser.mjs';
 import {
     ARCADE, openIndex, openMenu, playFirstMove, savedScore, SEEN_TUTORIAL, withoutStorage,
 } from './saves.mjs';
@@ -44,8 +44,7 @@ function fillStorage() {
 
 describe('a browser whose storage is full', () => {
     it('keeps the earlier save whole, says so once, and plays on, also after a reload', async () => {
-        const context = await phoneContext(browser);
-        try {
+        await inPhoneContext(browser, async (context) => {
             const phone = await GamePage.open(context, 'match');
             const warnings = [];
             phone.page.on('console', (message) => warnings.push(message.text()));
@@ -66,9 +65,7 @@ describe('a browser whose storage is full', () => {
             await phone.until((s) => s.overlay === 'newGameConfirmation', 'the saved game offered');
             assert.equal(await phone.page.locator('#note').evaluate((line) => line.hidden), true, 'no note of no storage');
             assert.deepEqual(phone.errors, []);
-        } finally {
-            await context.close();
-        }
+        });
     });
 });
 
@@ -81,8 +78,7 @@ describe('both games', { concurrency: true }, () => {
                     const keepsNothing = missing.length === 2;
                     it(`deals a game without ${missing.join(' or ')}${keepsNothing ? ', and says it keeps no saves' : ''}`,
                         async () => {
-                            const context = await phoneContext(browser);
-                            try {
+                            await inPhoneContext(browser, async (context) => {
                                 await context.addInitScript(withoutStorage, missing);
                                 const phone = await GamePage.open(context, game);
                                 const warnings = [];
@@ -103,17 +99,14 @@ describe('both games', { concurrency: true }, () => {
                                     await phone.until((s) => s.overlay === 'newGameConfirmation', 'the saved game offered');
                                 }
                                 assert.deepEqual(phone.errors, []);
-                            } finally {
-                                await context.close();
-                            }
+                            });
                         });
                 }
             });
 
             describe('damaged and earlier saves', () => {
                 it('skip only a stray record, and load all the others before the game starts', async () => {
-                    const context = await phoneContext(browser);
-                    try {
+                    await inPhoneContext(browser, async (context) => {
                         const index = await openIndex(context);
                         await index.evaluate(([settings, strays, game]) => {
                             localStorage.setItem(`quorble-${game}/state-data.vrd`, settings);
@@ -136,14 +129,11 @@ describe('both games', { concurrency: true }, () => {
                             assert.equal(named.length, 1, `one warning for "${stray}"`);
                         }
                         assert.deepEqual(phone.errors, []);
-                    } finally {
-                        await context.close();
-                    }
+                    });
                 });
 
                 it("carry the earlier build's database over once, each record on its own", async () => {
-                    const context = await phoneContext(browser);
-                    try {
+                    await inPhoneContext(browser, async (context) => {
                         const index = await openIndex(context);
                         // As the earlier build kept its folder: a store of the folder's paths, each with its time, its mode
                         // and its bytes; folders with no bytes.
@@ -190,16 +180,13 @@ describe('both games', { concurrency: true }, () => {
                         await phone.until((s) => s.scene === 'menu', 'the menu');
                         assert.equal((await phone.storedFiles())[`quorble-${game}/odd-time.vrd`], undefined, 'carried over once');
                         assert.deepEqual(phone.errors, []);
-                    } finally {
-                        await context.close();
-                    }
+                    });
                 });
             });
 
             describe('a page that is still loading', () => {
                 it('goes on by itself as soon as a network that dropped after the menu is back', async () => {
-                    const context = await phoneContext(browser);
-                    try {
+                    await inPhoneContext(browser, async (context) => {
                         const phone = await GamePage.open(context, game);
                         await phone.until((s) => s.scene === 'menu', 'the menu');
                         await context.setOffline(true);
@@ -211,14 +198,11 @@ describe('both games', { concurrency: true }, () => {
                         await message.waitFor({ state: 'hidden', timeout: BACK_ONLINE_MS });
                         await openMenu(phone);
                         assert.deepEqual(phone.errors, []);
-                    } finally {
-                        await context.close();
-                    }
+                    });
                 });
 
                 it('starts when the program and its code get no answer at first', async () => {
-                    const context = await phoneContext(browser);
-                    try {
+                    await inPhoneContext(browser, async (context) => {
                         for (const file of [`quorble-${game}.js`, `quorble-${game}.wasm`]) {
                             let cutOff = false;
                             await context.route(`**/${file}`, (route) => {
@@ -232,42 +216,37 @@ describe('both games', { concurrency: true }, () => {
                         const phone = await GamePage.open(context, game);
                         await openMenu(phone);
                         assert.deepEqual(phone.errors, []);
-                    } finally {
-                        await context.close();
-                    }
+                    });
                 });
 
                 it('drops the taps that come before the game takes them, and acts on the first after', async () => {
-                    const context = await phoneContext(browser);
-                    try {
+                    await inPhoneContext(browser, async (context) => {
                         // The game screen's music is held back, and so is the game's input, until the taps are over.
                         let release;
                         const released = new Promise((resolve) => {
                             release = resolve;
-                        });
-                        await context.route('**/assets/audio/track*', async (route) => {
-                            await released;
-                            await route.continue();
-                        });
-                        const phone = await GamePage.open(context, game);
-                        const { width, height } = phone.page.viewportSize();
-                        for (let taps = 0; taps < LOADING_TAPS; ++taps) {
-                            // Where the play button shows, once it does; all over the splash before.
-                            const play = await phone.find('PLAY-BUTTON');
-                            await phone.page.touchscreen.tap(...(play ?? [Math.random() * width, Math.random() * height]));
-                            await sleep(play ? TAP_GAP_MS : 0);
-                        }
-                        assert.equal(await phone.page.evaluate(() => window.quorble.takesInput()), false, 'still loading');
-                        release();
-                        await phone.awaitInput();
-                        await sleep(TAPS_SETTLE_MS);
-                        const state = await phone.state();
-                        assert.deepEqual([state.scene, state.overlay], ['menu', null], 'the menu as it was');
-                        await phone.tap('PLAY-BUTTON');
-                        await phone.until((s) => s.overlay === 'gameModes', 'the modes');
-                    } finally {
-                        await context.close();
+                    });
+                    await context.route('**/assets/audio/track*', async (route) => {
+                        await released;
+                        await route.continue();
+                    });
+                    const phone = await GamePage.open(context, game);
+                    const { width, height } = phone.page.viewportSize();
+                    for (let taps = 0; taps < LOADING_TAPS; ++taps) {
+                        // Where the play button shows, once it does; all over the splash before.
+                        const play = await phone.find('PLAY-BUTTON');
+                        await phone.page.touchscreen.tap(...(play ?? [Math.random() * width, Math.random() * height]));
+                        await sleep(play ? TAP_GAP_MS : 0);
                     }
+                    assert.equal(await phone.page.evaluate(() => window.quorble.takesInput()), false, 'still loading');
+                    release();
+                    await phone.awaitInput();
+                    await sleep(TAPS_SETTLE_MS);
+                    const state = await phone.state();
+                    assert.deepEqual([state.scene, state.overlay], ['menu', null], 'the menu as it was');
+                    await phone.tap('PLAY-BUTTON');
+                    await phone.until((s) => s.overlay === 'gameModes', 'the modes');
+                    });
                 });
             });
         });

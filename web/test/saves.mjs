@@ -1,6 +1,6 @@
 // What the tests of the saves share: the records that a page keeps, and the way to a first move.
 
-import { GamePage, phoneContext, siteUrl } from './browser.mjs';
+import { GamePage, inPhoneContext, siteUrl } from './browser.mjs';
 
 export const ARCADE = 0;
 export const ZEN = 1;
@@ -60,8 +60,7 @@ export async function playFirstMove(phone, game) {
 
 // Plays a move and leaves the page at once; gives the score shown and the score kept.
 export async function leaveAtOnce(browser, game, leave) {
-    const context = await phoneContext(browser);
-    try {
+    return inPhoneContext(browser, async (context) => {
         const phone = await GamePage.open(context, game);
         const { score } = await playFirstMove(phone, game);
         if (leave === 'close') {
@@ -72,7 +71,5 @@ export async function leaveAtOnce(browser, game, leave) {
             await phone.page.goto(`${siteUrl()}index.html`, { waitUntil: 'commit' });
         }
         return { score, kept: savedScore(await storedFiles(context, game), ARCADE) };
-    } finally {
-        await context.close();
-    }
+    });
 }

@@ -7,7 +7,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { GamePage, launchBrowser, phoneContext, ROOT } from './browser.mjs';
+import { GamePage, inPhoneContext, launchBrowser, ROOT } from './browser.mjs';
 import { ARCADE, LEAVES, leaveAtOnce, openMenu, playFirstMove, savedGame, savedScore, ZEN } from './saves.mjs';
 
 const SHOTS = process.env.QUORBLE_SHOTS ?? path.join(ROOT, 'build/web/shots');
@@ -53,8 +53,7 @@ for (const game of ['match', 'slider']) {
         }
 
         it('hand the game over between two pages, and back on a tap, with nothing rolled back', async () => {
-            const context = await phoneContext(browser);
-            try {
+            await inPhoneContext(browser, async (context) => {
                 const first = await GamePage.open(context, game);
                 const { score: arcade } = await playFirstMove(first, game);
                 const otherGame = await GamePage.open(context, game === 'match' ? 'slider' : 'match');
@@ -83,17 +82,14 @@ for (const game of ['match', 'slider']) {
                 assert.ok(savedGame(files, ZEN), "the second page's Zen game is kept");
                 assert.equal(savedScore(files, ARCADE), arcade);
                 assert.deepEqual([...first.errors, ...second.errors], []);
-            } finally {
-                await context.close();
-            }
+            });
         });
     });
 }
 
 describe('a page that the browser has frozen', () => {
     it('loses the game to a new page, which does not wait for it, and saves nothing once it thaws', async () => {
-        const context = await phoneContext(browser);
-        try {
+        await inPhoneContext(browser, async (context) => {
             const first = await GamePage.open(context, 'match');
             const { score } = await playFirstMove(first, 'match');
             // As the browser does, it hides a page before it freezes it.
@@ -108,8 +104,6 @@ describe('a page that the browser has frozen', () => {
             await first.page.locator('#elsewhere').waitFor({ state: 'visible' });
             assert.equal(await writesWhenItGoes(first), 0, 'the thawed page saves no more');
             assert.deepEqual([...first.errors, ...second.errors], []);
-        } finally {
-            await context.close();
-        }
+        });
     });
 });

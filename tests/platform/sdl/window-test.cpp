@@ -124,12 +124,17 @@ TEST(WindowTest, RefusesToRunUnseen) {
     EXPECT_THROW(Window({.viewport = smallViewport()}, console), std::runtime_error);
 }
 
-TEST(WindowTest, RunsTimersUntilItIsToldToTerminate) {
-    const ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
+// A window of the driver that needs no display, and the app in it.
+class DummyWindowTest : public testing::Test {
+protected:
+    ScopedVariable driver{"SDL_VIDEODRIVER", "dummy"};
     std::ostringstream log;
-    Console console(log);
-    Window window({.viewport = smallViewport()}, console);
-    Runtime runtime(smallViewport(), window.graphics());
+    Console console{log};
+    Window window{{.viewport = smallViewport()}, console};
+    Runtime runtime{smallViewport(), window.graphics()};
+};
+
+TEST_F(DummyWindowTest, RunsTimersUntilItIsToldToTerminate) {
     const Lifetime running;
     runtime.scheduler().startTimer(running, 150, [] { std::raise(SIGTERM); });
     window.run(runtime);
@@ -138,12 +143,7 @@ TEST(WindowTest, RunsTimersUntilItIsToldToTerminate) {
 }
 
 // A host that is not ready for the player throws touches away, and a touch that began then stays thrown away.
-TEST(WindowTest, DropsTheTouchesOfFramesThatTakeNone) {
-    const ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
-    std::ostringstream log;
-    Console console(log);
-    Window window({.viewport = smallViewport()}, console);
-    Runtime runtime(smallViewport(), window.graphics());
+TEST_F(DummyWindowTest, DropsTheTouchesOfFramesThatTakeNone) {
     std::vector<std::string> seen;
     runtime.scenes().gotoScene(std::make_unique<RecordingScene>(seen));
     const auto finger = [](Uint32 type, SDL_FingerID id) {
