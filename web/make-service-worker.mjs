@@ -1,5 +1,7 @@
-// Writes the site's service worker: the list of every file in the site with its size and SHA-256, the build id
-// that they and the worker's own code make, and web/service-worker.js after them. Prints the build id.
+// Writes the site's lists of its files: `files.json`, which the page checks each file against, of every file but
+// itself and the worker; then the service worker, with the list of every file but itself, each with its size and
+// SHA-256, the build id that they and the worker's own code make, and web/service-worker.js after them. Prints
+// the build id.
 //
 //     node web/make-service-worker.mjs SITE
 
@@ -9,6 +11,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 export const WORKER = 'service-worker.js';
+export const LIST = 'files.json';
 const CODE = path.join(path.dirname(fileURLToPath(import.meta.url)), WORKER);
 // Hex digits of the build id: 64 bits, far more than the builds that a site will ever see.
 const ID_DIGITS = 16;
@@ -25,11 +28,14 @@ function siteFiles(site) {
         .sort((a, b) => (a < b ? -1 : a > b ? 1 : 0));
 }
 
+const listed = (site, files) => files.map((file) => {
+    const bytes = readFileSync(path.join(site, file));
+    return [file, bytes.length, sha256(bytes)];
+});
+
 export function makeServiceWorker(site) {
-    const files = siteFiles(site).map((file) => {
-        const bytes = readFileSync(path.join(site, file));
-        return [file, bytes.length, sha256(bytes)];
-    });
+    writeFileSync(path.join(site, LIST), JSON.stringify(listed(site, siteFiles(site).filter((file) => file !== LIST))));
+    const files = listed(site, siteFiles(site));
     const code = readFileSync(CODE, 'utf8');
     const build = sha256(JSON.stringify(files) + code).slice(0, ID_DIGITS);
     const list = `"use strict";\nconst site = ${JSON.stringify({ build, files })};\n\n`;

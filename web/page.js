@@ -1,9 +1,16 @@
-// Starts a game in its page: fetches the files that its first screen needs, at the one resolution that this
-// screen wants, loads the saved games from the browser's storage (saves.js), starts the program, fetches what
-// the menu needs while the splash stands, and the rest once the menu shows. The program holds its splash until
-// the menu's files are in, and drops the player's input until all are. It also gives the program the page's back
-// button, its lifecycle and its first touch, for sound, and gives tests the hooks in `window.quorble` (see
-// docs/driver.md). Once all its files are in, it has the service worker keep them for play with no network.
+// Starts a game in its page. Over a phone's network that takes a while, so the page shows a loading screen of its
+// own at once, and fetches the files in the order that the player needs them: the program and what the splash
+// and the menu need; the game screen's while the menu shows; the music of a screen once that screen is up; the
+// scenery and the tracks of later levels once a first game has started; and last, in the background, the
+// offline copy. Every file is checked against the size and SHA-256 that the build lists. The pictures come at
+// the one resolution that this screen wants, and the program and its code come packed where the page can unpack
+// them, whatever the server does.
+//
+// It loads the saved games from the browser's storage (saves.js) before the program starts. The program holds
+// its splash until the menu's files are in and takes input from then on; a mode chosen before the game screen's
+// files are in waits for them, with the loading bar over the menu. The page also gives the program the page's
+// back button, its lifecycle and its first touch, for sound, and gives tests the hooks in `window.quorble` (see
+// docs/driver.md).
 "use strict";
 
 (() => {
@@ -17,8 +24,10 @@
     const longestPauseMs = 15000;
     // With no byte of a file for this long, its request has stalled.
     const stallMs = 20000;
-    // After the menu has come, in milliseconds.
-    const restDelay = 1000;
+    // A file that comes with other bytes than the build's is asked for again, up to this many times in all.
+    const wrongTries = 3;
+    // A file that the server says is not there is asked for once more, past the browser's cache.
+    const missingTries = 2;
     // How long a note stands on the page.
     const noteMs = 8000;
 
@@ -58,25 +67,41 @@
             new RegExp(`^assets/images/splash/${splash}(@[24]x)?\\.jpg$`).test(path);
     }
 
-    // What the menu needs, and what comes at its first touch: the menu's and the dialogs' pictures, the
-    // effects, and all sounds but the game's music. The rest is the game screen's.
+    // What the menu and its dialogs show, and the particles and the sound of a button, which the game loads
+    // before the menu shows.
     function isForMenu(path) {
-        return /^assets\/images\/(menu|dialog|effects)\//.test(path) ||
-            (path.startsWith("assets/audio/") && !/\/track[0-9]+\./.test(path));
+        return /^assets\/images\/(menu\/|effects\/particles\/|dialog\/dialog-assets)/.test(path) ||
+            path === "assets/audio/hit-button.ogg";
     }
 
-    // A phone's connection comes and goes, or stalls. A file that gets no answer, or no more of it for a while,
-    // is asked for again as soon as the browser says that the network is back, or after a pause that grows each
-    // time; meanwhile the page says that it waits. Only an error from the server stops the game from starting.
-    const network = { isWaiting: false };
-    function heardFromNetwork(hasAnswered) {
-        if (network.isWaiting === hasAnswered && !page.failed) {
-            network.isWaiting = !hasAnswered;
-            if (hasAnswered) {
-                document.getElementById("message").hidden = true;
-            } else {
-                showMessage("Waiting for the network\u2026");
-            }
+    // What only a game that has gone on a while needs: the music, which a screen asks for once it is up, and
+    // the scenery of the levels after the first.
+    function isForLater(path) {
+        return /^assets\/audio\/(menu|track[0-9]+)\./.test(path) || /^assets\/images\/game\/bg-([2-9]|\d\d)[@.]/.test(path);
+    }
+
+    // The player is told what keeps the game from starting, in words, with a way to try again.
+    class CannotStart extends Error {
+        constructor(words, detail) {
+            super(detail);
+            this.words = words;
+        }
+    }
+
+    // A phone's connection comes and goes, or stalls, and a server may fail for a while. A file that gets no
+    // answer, or no more of it for a while, or an answer that the server is busy, is asked for again as soon as
+    // the browser says that the network is back, or after a pause that grows each time; meanwhile the page says
+    // what it waits for.
+    const network = { waitingFor: null };
+    function waitFor(what) {
+        if (network.waitingFor === what || page.failed) {
+            return;
+        }
+        network.waitingFor = what;
+        if (what === null) {
+            document.getElementById("message").hidden = true;
+        } else {
+            showMessage(what === "server" ? "Waiting for the server\u2026" : "Waiting for the network\u2026");
         }
     }
 
@@ -97,52 +122,61 @@
     const isNoAnswer = (error) => error instanceof TypeError || error?.name === "AbortError";
     // Not now, but soon: as the offline copy says while a new version of the site comes in.
     const isComeAgain = (response) => response.status === 503 && response.headers.has("Retry-After");
+    const isServerBusy = (status) => status >= 500 || status === 408 || status === 429;
+    const isMissing = (status) => status === 404 || status === 410;
 
-    // `read` takes the response, and is told of each part of it that comes.
-    async function fetchResponse(path, read) {
+    // The bytes of a file as the server gives them. `heard` is told how many have come so far.
+    async function fetchBytes(path, { cache = "default", heard = () => {} } = {}) {
+        let missing = 0;
         for (let pauseMs = firstPauseMs; ; pauseMs = Math.min(2 * pauseMs, longestPauseMs)) {
             const stalled = new AbortController();
             let timer;
-            const progressed = () => {
+            const progressed = (count) => {
                 clearTimeout(timer);
                 timer = setTimeout(() => stalled.abort(), stallMs);
+                heard(count);
             };
-            let response;
             try {
-                progressed();
-                response = await fetch(path, { signal: stalled.signal });
+                progressed(0);
+                const response = await fetch(path, { signal: stalled.signal, cache });
                 if (response.ok) {
-                    const result = await read(response, progressed);
-                    heardFromNetwork(true);
-                    return result;
+                    const bytes = await readBytes(response, progressed);
+                    waitFor(null);
+                    return bytes;
                 }
-                if (isComeAgain(response)) {
-                    await networkBackOr(pauseMs);
+                if (isMissing(response.status) && ++missing < missingTries) {
+                    cache = "reload";
                     continue;
                 }
+                if (!isServerBusy(response.status)) {
+                    waitFor(null);
+                    throw new CannotStart(isMissing(response.status) ? "a file that it needs is missing from the site"
+                        : "the site refuses a file that it needs",
+                    `${path}: ${response.status} ${response.statusText}`.trim());
+                }
+                waitFor(isComeAgain(response) ? null : "server");
             } catch (error) {
                 if (!isNoAnswer(error)) {
                     throw error;
                 }
-                heardFromNetwork(false);
-                await networkBackOr(pauseMs);
-                continue;
+                waitFor("network");
             } finally {
                 clearTimeout(timer);
             }
-            heardFromNetwork(true);
-            throw new Error(`${path}: ${response.status} ${response.statusText}`.trim());
+            await networkBackOr(pauseMs);
         }
     }
 
     async function readBytes(response, progressed) {
         const reader = response.body.getReader();
         const parts = [];
+        let length = 0;
         for (let part = await reader.read(); !part.done; part = await reader.read()) {
-            progressed();
             parts.push(part.value);
+            length += part.value.length;
+            progressed(length);
         }
-        const bytes = new Uint8Array(parts.reduce((length, part) => length + part.length, 0));
+        const bytes = new Uint8Array(length);
         parts.reduce((at, part) => {
             bytes.set(part, at);
             return at + part.length;
@@ -150,26 +184,216 @@
         return bytes;
     }
 
-    const fetchBytes = (path) => fetchResponse(path, readBytes);
+    // Each file of the site but the list itself and the offline copy's worker: [path, bytes, SHA-256 in hex].
+    const listed = new Map();
 
+    function hex(buffer) {
+        return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, "0")).join("");
+    }
+
+    // Without a secure context the browser gives no digest, and the size alone is checked.
+    async function isListed(bytes, path) {
+        const [, size, sha256] = listed.get(path) ?? [];
+        return bytes.length === size && (!crypto.subtle || hex(await crypto.subtle.digest("SHA-256", bytes)) === sha256);
+    }
+
+    // The build's list, asked for again past the browser's cache while it is not one.
+    async function fetchList() {
+        for (let tries = 1; ; ++tries) {
+            const bytes = await fetchBytes("files.json", { cache: tries > 1 ? "reload" : "default" });
+            try {
+                return JSON.parse(new TextDecoder().decode(bytes));
+            } catch (error) {
+                if (tries === wrongTries) {
+                    throw new CannotStart("the list of its files came damaged", `files.json: ${error.message}`);
+                }
+            }
+        }
+    }
+
+    // A file of the build as the build made it: one that comes with other bytes, as one that the network cut
+    // short, or an old one that the browser's cache kept, is asked for again past that cache. A packed file
+    // that a server has unpacked on the way is the file too.
+    async function fetchChecked(path, heard) {
+        for (let tries = 1; ; ++tries) {
+            const bytes = await fetchBytes(path, { cache: tries > 1 ? "reload" : "default", heard });
+            if (await isListed(bytes, path)) {
+                return isPacked(path) ? unpack(bytes) : bytes;
+            }
+            if (isPacked(path) && (await isListed(bytes, unpackedName(path)))) {
+                return bytes;
+            }
+            console.warn(`WARNING: ${path} came with other bytes than the site's (${bytes.length} bytes); asking again`);
+            if (tries === wrongTries) {
+                throw new CannotStart("a file that it needs came damaged three times", `${path}: not the site's`);
+            }
+        }
+    }
+
+    // The program and its code come packed in gzip where the browser can unpack them.
+    const canUnpack = typeof DecompressionStream === "function";
+    const isPacked = (path) => path.endsWith(".gz");
+    const unpackedName = (path) => path.slice(0, -".gz".length);
+    const programFile = (name) => (canUnpack ? `${name}.gz` : name);
+
+    async function unpack(bytes) {
+        const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+        return new Uint8Array(await new Response(stream).arrayBuffer());
+    }
+
+    // The loading screen: the game's name over a bar of what has come of what the next screen needs. It covers
+    // the page until the program draws, then stands low over the splash until the menu is in, and comes back
+    // over the menu while a mode that the player chose waits for its files.
+    const loading = {
+        element: document.getElementById("loading"),
+        bar: document.getElementById("loading-bar"),
+        stage: null,
+        isDrawPending: false,
+    };
+
+    function showLoading(stage, look) {
+        loading.stage = stage;
+        loading.element.className = look;
+        loading.element.hidden = false;
+        drawLoading();
+    }
+
+    function hideLoading() {
+        loading.stage = null;
+        loading.element.hidden = true;
+    }
+
+    function drawLoading() {
+        if (loading.isDrawPending) {
+            return;
+        }
+        loading.isDrawPending = true;
+        requestAnimationFrame(() => {
+            loading.isDrawPending = false;
+            if (loading.stage) {
+                loading.bar.style.transform = `scaleX(${loading.stage.share()})`;
+            }
+        });
+    }
+
+    // The files that the page fetches, a few at a time, by what waits for them: the splash, then the menu, then
+    // play; then what the game has asked for, as the music of a screen that is up; then, once a first game has
+    // started, the rest. A file starts only once none of an earlier rank is left, so that what the player waits
+    // for next never shares the network with what comes after it.
+    const rank = { first: 1, menu: 2, play: 3, wanted: 4, later: 5 };
+    const files = {
+        // [path, rank] in the order that they are to come.
+        queue: [],
+        inFlight: new Map(),
+        isLaterFree: false,
+        // Bytes come so far of each file, and the files that are in.
+        received: new Map(),
+        arrived: new Set(),
+        // What runs when files are in: [paths, callback].
+        waiters: [],
+    };
+
+    // Where the site holds a file packed too, the packed one comes.
+    const sourceOf = (path) => (canUnpack && listed.has(`${path}.gz`) ? `${path}.gz` : path);
+    const sizeOf = (path) => listed.get(sourceOf(path))?.[1] ?? 0;
+
+    // A set of files that a screen waits for, with the share of its bytes that has come.
+    function stage(paths) {
+        const bytes = paths.reduce((sum, path) => sum + sizeOf(path), 0);
+        const come = (path) => Math.min(files.received.get(path) ?? 0, sizeOf(path));
+        return {
+            paths,
+            share: () => Math.min(1, paths.reduce((sum, path) => sum + come(path), 0) / (bytes || 1)),
+            isIn: () => paths.every((path) => files.arrived.has(path)),
+            arrived: () => new Promise((resolve) => {
+                files.waiters.push([paths, resolve]);
+                settleWaiters();
+            }),
+        };
+    }
+
+    function settleWaiters() {
+        files.waiters = files.waiters.filter(([paths, resolve]) => {
+            const isIn = paths.every((path) => files.arrived.has(path));
+            if (isIn) {
+                resolve();
+            }
+            return !isIn;
+        });
+    }
+
+    const queued = (path) => files.queue.find(([queuedPath]) => queuedPath === path);
+    const isPending = (path) => files.inFlight.has(path) || queued(path) !== undefined;
+
+    function enqueue(paths, fileRank) {
+        for (const path of paths.filter((path) => !files.arrived.has(path) && !isPending(path))) {
+            files.queue.push([path, fileRank]);
+        }
+        pump();
+    }
+
+    // The game asks for a file that is not in yet: it comes as soon as what a screen waits for is in.
+    function want(path) {
+        const entry = queued(path);
+        if (entry && entry[1] > rank.wanted) {
+            files.queue.splice(files.queue.indexOf(entry), 1);
+            files.queue.push([path, rank.wanted]);
+            pump();
+        }
+        return isPending(path);
+    }
+
+    function nextFile() {
+        const ranks = [...files.inFlight.values(), ...files.queue.map(([, fileRank]) => fileRank)];
+        const lowest = Math.min(...ranks);
+        const entry = files.queue.find(([, fileRank]) => fileRank === lowest);
+        if (!entry || (lowest === rank.later && !files.isLaterFree)) {
+            return null;
+        }
+        files.queue.splice(files.queue.indexOf(entry), 1);
+        return entry;
+    }
+
+    function pump() {
+        for (let entry; files.inFlight.size < parallelFetches && (entry = nextFile());) {
+            const [path, fileRank] = entry;
+            files.inFlight.set(path, fileRank);
+            fetchInto(path).catch(failed).finally(() => {
+                files.inFlight.delete(path);
+                pump();
+            });
+        }
+    }
+
+    // The page's own text is set in the program's font, once it has come.
+    function lendFont(path, bytes) {
+        if (path.endsWith("/Quicksand-Bold.ttf") && window.FontFace) {
+            const font = new FontFace("Quicksand", bytes, { weight: "bold" });
+            font.load().then(() => document.fonts.add(font)).catch(() => {});
+        }
+    }
+
+    // Into the program's folder, where the program reads it; the program hears of a file that comes after it
+    // has started.
     async function fetchInto(path) {
-        const bytes = await fetchBytes(path);
+        files.received.set(path, 0);
+        const bytes = await fetchChecked(sourceOf(path), (count) => {
+            files.received.set(path, count);
+            drawLoading();
+        });
         const file = "/" + path;
         Module.FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
         Module.FS.writeFile(file, bytes);
+        if (path.startsWith("fonts/")) {
+            lendFont(path, bytes);
+        }
+        files.arrived.add(path);
+        if (page.started && !page.stopped) {
+            Module.ccall("quorble_file_arrived", null, ["string"], [file]);
+        }
+        settleWaiters();
     }
 
-    async function fetchAll(paths) {
-        const waiting = [...paths];
-        const worker = async () => {
-            while (waiting.length > 0) {
-                await fetchInto(waiting.shift());
-            }
-        };
-        await Promise.all(Array.from({ length: parallelFetches }, worker));
-    }
-
-    // The program is suspended, and so saves, while the page is hidden or gone. A closing page may still read
     // "visible" when it goes, and some browsers only say that it goes.
     const lifecycle = { isGone: false };
     function followLifecycle() {
@@ -268,6 +492,11 @@
         return page.started ? Module.UTF8ToString(pointer()) : null;
     }
 
+
+    function answer(pointer) {
+        return page.started ? Module.UTF8ToString(pointer()) : null;
+    }
+
     const page = {
         documentsFolder,
         started: false,
@@ -276,25 +505,26 @@
         // Once the game cannot start.
         failed: false,
         saves: null,
-        // 1 once the menu's files are in, 2 once all are.
-        fetched: 0,
-        // The assets that this page chose, and those of them that come once the menu shows.
+        // The assets that this page chose, the files that it fetches for them, and what each screen waits for.
+        chosen: [],
         assets: [],
-        rest: [],
-        restStarted: false,
-        filesFetched: () => page.fetched,
-        // The rest comes a little after the first screen, so that it does not slow the menu down.
-        sceneChanged: () => {
-            if (!page.restStarted && page.fetched === 1) {
-                page.restStarted = true;
-                setTimeout(() => {
-                    fetchAll(page.rest)
-                        .then(() => {
-                            page.fetched = 2;
-                            keepForOffline(page.assets);
-                        })
-                        .catch(failed);
-                }, restDelay);
+        forMenu: null,
+        forPlay: null,
+        hasPlayed: false,
+        // 1 once the menu's files are in, 2 once those of play are too.
+        filesFetched: () => (page.forMenu?.isIn() ? (page.forPlay.isIn() ? 2 : 1) : 0),
+        isComing: (file) => want(file.replace(/^\//, "")),
+        awaitPlayFiles: () => {
+            showLoading(page.forPlay, "over-menu");
+            page.forPlay.arrived().then(hideLoading);
+        },
+        // Once a first game has started, the rest comes, and then the offline copy.
+        sceneChanged: (scene) => {
+            if (scene === "game-scene" && !page.hasPlayed) {
+                page.hasPlayed = true;
+                files.isLaterFree = true;
+                pump();
+                stage(page.chosen).arrived().then(() => keepForOffline(page.assets));
             }
         },
         keepFile: (path, text) => page.saves?.keep(path, text),
@@ -311,7 +541,8 @@
             return JSON.parse(text);
         },
         cell: (row, col) => (page.started ? JSON.parse(answer(() => Module._quorble_cell(row, col))) : null),
-        // Whether the player's touches act yet: they are dropped until the page has all its files.
+        // Whether the player's touches act: from when the menu's files are in, but not while a mode that the
+        // player chose waits for the game screen's files.
         takesInput: () => page.started && !page.stopped && Module._quorble_takes_input() !== 0,
         audioState: () => {
             const context = audioContext();
@@ -319,13 +550,32 @@
         },
     };
 
+    // The files of the site for a screen of this resolution, by what waits for them.
+    function planFiles(suffix) {
+        const assets = chooseFiles([...listed.keys()].filter((path) => /^(assets|fonts)\//.test(path) && !isPacked(path)),
+            suffix);
+        page.chosen = assets;
+        page.assets = assets.map(sourceOf);
+        const first = assets.filter(isFirst);
+        const forMenu = assets.filter((path) => !isFirst(path) && isForMenu(path));
+        const later = assets.filter((path) => !isFirst(path) && !isForMenu(path) && isForLater(path));
+        const forPlay = assets.filter((path) => !isFirst(path) && !isForMenu(path) && !isForLater(path));
+        page.forMenu = stage([...program.files, ...first, ...forMenu]);
+        page.forPlay = stage(forPlay);
+        loading.stage = page.forMenu;
+        enqueue(first, rank.first);
+        enqueue(forMenu, rank.menu);
+        enqueue(forPlay, rank.play);
+        enqueue(later, rank.later);
+        return stage(first);
+    }
+
     async function start() {
         const suffix = Module.UTF8ToString(Module._quorble_image_suffix());
-        const files = chooseFiles(await fetchResponse("files.json", (response) => response.json()), suffix);
-        page.assets = files;
+        const first = planFiles(suffix);
         const [saves] = await Promise.all([
             quorbleSaves.open({ game, folder: documentsFolder, FS: Module.FS, lost: lostToAnotherPage }),
-            fetchAll(files.filter(isFirst)),
+            first.arrived(),
         ]);
         if (page.stopped) {
             return;
@@ -338,10 +588,10 @@
         page.started = true;
         Module.callMain([]);
         followLifecycle();
-        const later = files.filter((path) => !isFirst(path));
-        page.rest = later.filter((path) => !isForMenu(path));
-        await fetchAll(later.filter(isForMenu));
-        page.fetched = 1;
+        // The program draws its splash at its next frame; the bar stays low over it until the menu is in.
+        requestAnimationFrame(() => requestAnimationFrame(() => showLoading(page.forMenu, "over-splash")));
+        await page.forMenu.arrived();
+        hideLoading();
     }
 
     // The files that this page plays: its own program, page and icons, what both games share, and the assets
@@ -349,12 +599,12 @@
     function ownFiles(assets) {
         const icons = ["192.png", "512.png", "maskable-512.png"].map((icon) => `icons/${game}/${icon}`);
         return ["index.html", "page.js", "page.css", "saves.js", "files.json", `${game}.html`, `${game}.webmanifest`,
-            `quorble-${game}.js`, `quorble-${game}.wasm`, ...icons, ...assets];
+            ...program.files, ...icons, ...assets];
     }
 
     // The service worker keeps this page's files for play with no network, and only those: another game or
-    // another screen keeps its own. It is registered once this page has all that it needs, so that it does not
-    // slow a first visit down.
+    // another screen keeps its own. It is registered once this page has all that it plays, so that it never
+    // takes the network from a file that the page waits for.
     function keepForOffline(assets) {
         if (!navigator.serviceWorker) {
             return;
@@ -365,10 +615,19 @@
             .catch((error) => console.warn("WARNING: the game cannot be kept for offline play:", error));
     }
 
+    // Once the game plays, a file that cannot come costs only itself.
     function failed(error) {
-        page.failed = true;
         console.error(error);
-        showMessage("The game cannot start: " + error.message);
+        if (page.failed || (page.forPlay?.isIn() && page.started)) {
+            return;
+        }
+        page.failed = true;
+        hideLoading();
+        document.getElementById("message").hidden = true;
+        const failure = document.getElementById("failure");
+        failure.querySelector("p").textContent = `The game cannot start: ${error.words ?? "something went wrong as it loaded"}.`;
+        failure.hidden = false;
+        failure.querySelector("button").addEventListener("click", () => location.reload(), { once: true });
     }
 
     // When the player leaves the game from its menu, the page goes back to where the player came from.
@@ -381,6 +640,23 @@
         }
     }
 
+    // The program's script and its code, fetched side by side as soon as the list of files is in.
+    const program = {
+        files: [programFile(`quorble-${game}.js`), programFile(`quorble-${game}.wasm`)],
+        code: null,
+    };
+
+    function fetchProgramFile(path) {
+        files.received.set(path, 0);
+        return fetchChecked(path, (count) => {
+            files.received.set(path, count);
+            drawLoading();
+        }).then((bytes) => {
+            files.arrived.add(path);
+            return bytes;
+        });
+    }
+
     window.Module = {
         canvas: document.getElementById("canvas"),
         noInitialRun: true,
@@ -388,9 +664,8 @@
         printErr: (text) => console.warn(text),
         onRuntimeInitialized: () => start().catch(failed),
         onAbort: (what) => failed(new Error(String(what))),
-        // The program's code comes as the other files do.
         instantiateWasm: (imports, receive) => {
-            fetchBytes(`quorble-${game}.wasm`)
+            program.code
                 .then((bytes) => WebAssembly.instantiate(bytes, imports))
                 .then(({ instance, module }) => receive(instance, module))
                 .catch(failed);
@@ -398,31 +673,27 @@
         },
     };
 
-    // The program's script, asked for again while there is no answer. The server's word on it tells an error
-    // from a network that is away.
+    function runScript(bytes) {
+        return new Promise((resolve, reject) => {
+            const script = document.createElement("script");
+            script.src = URL.createObjectURL(new Blob([bytes], { type: "text/javascript" }));
+            script.onload = () => resolve();
+            script.onerror = () => reject(new Error(`quorble-${game}.js does not run`));
+            document.body.appendChild(script);
+        });
+    }
+
     async function loadProgram() {
-        const source = `quorble-${game}.js`;
-        for (let pauseMs = firstPauseMs; ; pauseMs = Math.min(2 * pauseMs, longestPauseMs)) {
-            const isLoaded = await new Promise((resolve) => {
-                const program = document.createElement("script");
-                program.src = source;
-                program.onload = () => resolve(true);
-                program.onerror = () => {
-                    program.remove();
-                    resolve(false);
-                };
-                document.body.appendChild(program);
-            });
-            if (isLoaded) {
-                return;
-            }
-            const answer = await fetch(source, { method: "HEAD", cache: "no-store" }).catch(() => null);
-            if (answer && !answer.ok && !isComeAgain(answer)) {
-                throw new Error(`${source}: ${answer.status} ${answer.statusText}`.trim());
-            }
-            heardFromNetwork(false);
-            await networkBackOr(pauseMs);
+        const list = await fetchList();
+        for (const file of list) {
+            listed.set(file[0], file);
         }
+        // Until the program can tell the resolution of its pictures, the bar counts what it knows of.
+        loading.stage = stage(program.files);
+        const [script, code] = program.files.map(fetchProgramFile);
+        program.code = code;
+        code.catch(() => {});
+        await runScript(await script);
     }
 
     keepHistoryEntry();

@@ -124,7 +124,12 @@ void Game::openMenu(Millis fadeTime) {
     host_.runtime.scenes().gotoScene(std::make_unique<MenuScene>(needs), fadeTime);
 }
 
+// A page may still be fetching the game screen's files when the player chooses a mode.
 void Game::showGame(GameMode mode, Start start) {
+    host_.system.whenPlayFilesArrive(lifetime_, [this, mode, start] { openGame(mode, start); });
+}
+
+void Game::openGame(GameMode mode, Start start) {
     const GameScene::Needs needs{gameBoard, backgroundManager, *linkUpEngine, levelManager, gameData, *this,
                                  vek};
     host_.runtime.scenes().gotoScene(std::make_unique<GameScene>(needs, mode, start), SCENE_FADE_TIME);

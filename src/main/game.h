@@ -94,6 +94,7 @@ private:
     void loadSavedTables();
     void startServices();
     void openMenu(Millis fadeTime);
+    void openGame(GameMode mode, Start start);
     bool onKey(const platform::KeyEvent& event);
     void onSystemEvent(platform::SystemEvent event);
 

@@ -54,8 +54,9 @@ int runInWindow(EngineType engineType, int /*argc*/, char** /*argv*/) {
         options.resourceFolder = RESOURCE_FOLDER;
         options.dataFolder = platform::Page::documentsFolder();
         auto* page = new InPage(options);
+        page->audio.expectLateFiles(platform::Page::isFileComing);
         platform::Page::run(
-            page->window, page->runtime,
+            {page->window, page->runtime, page->audio, page->system},
             {.state =
                  [page] {
                      return platform::encodeJson(stateReport(

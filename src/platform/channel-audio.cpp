@@ -28,14 +28,64 @@ ChannelAudio::ChannelAudio(Scheduler& scheduler, std::filesystem::path resourceF
 SoundPtr ChannelAudio::load(const std::string& path, Loading loading) {
     const std::filesystem::path file = resourceFolder_ / path;
     std::error_code error;
-    const auto clip = std::filesystem::is_regular_file(file, error) ? open(file, loading) : nullptr;
+    if (!std::filesystem::is_regular_file(file, error) && isComing_ && isComing_(file)) {
+        auto coming = std::make_shared<ComingClip>();
+        coming->name = file.stem().string();
+        coming->file = file;
+        coming->loading = loading;
+        coming_.push_back(coming);
+        return coming;
+    }
+    auto clip = readied(file, loading);
     if (!clip) {
         console_.print("WARNING: cannot load the sound " + path);
-        return nullptr;
     }
-    clip->name = file.stem().string();
-    clip->length = soundLength(file).value_or(ASSUMED_LENGTH);
     return clip;
+}
+
+std::shared_ptr<ChannelAudio::Clip> ChannelAudio::readied(const std::filesystem::path& file,
+                                                          Loading loading) {
+    std::error_code error;
+    auto clip = std::filesystem::is_regular_file(file, error) ? open(file, loading) : nullptr;
+    if (clip) {
+        clip->name = file.stem().string();
+        clip->length = soundLength(file).value_or(ASSUMED_LENGTH);
+    }
+    return clip;
+}
+
+void ChannelAudio::expectLateFiles(std::function<bool(const std::filesystem::path& file)> isComing) {
+    isComing_ = std::move(isComing);
+}
+
+void ChannelAudio::arrived(const std::filesystem::path& file) {
+    for (const auto& watch : coming_) {
+        const auto coming = watch.lock();
+        if (!coming || coming->file != file || coming->opened) {
+            continue;
+        }
+        coming->opened = readied(file, coming->loading);
+        if (!coming->opened) {
+            console_.print("WARNING: cannot load the sound " + file.string());
+            continue;
+        }
+        for (int channel = 1; channel <= AUDIO_CHANNELS; ++channel) {
+            const Playback& playback = at(channel).playback;
+            if (playback.clip == coming && isChannelPlaying(channel)) {
+                begin(channel, coming->opened, {.loops = playback.loops, .fadeIn = playback.fadeIn},
+                      playback.pausedAt ? std::optional(scheduler_.now()) : std::nullopt);
+            }
+        }
+    }
+    std::erase_if(coming_, [](const auto& watch) {
+        const auto coming = watch.lock();
+        return !coming || coming->opened;
+    });
+}
+
+std::shared_ptr<const ChannelAudio::Clip> ChannelAudio::heard(std::shared_ptr<const Clip> clip) {
+    const auto* coming = dynamic_cast<const ComingClip*>(clip.get());
+    return coming && coming->opened ? coming->opened : clip;
 }
 
 std::shared_ptr<ChannelAudio::Clip> ChannelAudio::open(const std::filesystem::path& /*file*/,
@@ -50,21 +100,38 @@ std::vector<std::string> ChannelAudio::takeStarted() {
 }
 
 std::optional<int> ChannelAudio::play(const SoundPtr& sound, PlayOptions options) {
-    const auto clip = std::dynamic_pointer_cast<const Clip>(sound);
+    const auto clip = heard(std::dynamic_pointer_cast<const Clip>(sound));
     const std::optional<int> channel = options.channel ? options.channel : freeChannel();
     if (!clip || !channel || !isChannel(*channel)) {
         return std::nullopt;
     }
-    at(*channel).playback = {.clip = clip,
-                             .startedAt = scheduler_.now(),
-                             .end = options.loops < 0 ? FOREVER : clip->length * (options.loops + 1.0),
-                             .fade = {.time = options.fadeIn, .from = 0, .to = 1}};
-    if (started_.size() == MAX_REMEMBERED_STARTS) {
-        started_.pop_front();
+    const auto* coming = dynamic_cast<const ComingClip*>(clip.get());
+    if (coming && coming->loading == Loading::whole) {
+        return std::nullopt;
     }
-    started_.push_back(clip->name);
-    started(*channel, *clip, options.loops);
+    begin(*channel, clip, options, std::nullopt);
     return channel;
+}
+
+// A stream whose file is still coming holds its channel, silently and for as long as it was asked to play.
+void ChannelAudio::begin(int channel, std::shared_ptr<const Clip> clip, PlayOptions options,
+                         std::optional<Millis> pausedAt) {
+    const bool isComing = dynamic_cast<const ComingClip*>(clip.get()) != nullptr;
+    const Millis length = isComing ? FOREVER : clip->length;
+    at(channel).playback = {.clip = clip,
+                            .startedAt = scheduler_.now(),
+                            .pausedAt = pausedAt,
+                            .end = options.loops < 0 ? FOREVER : length * (options.loops + 1.0),
+                            .fade = {.time = options.fadeIn, .from = 0, .to = 1},
+                            .loops = options.loops,
+                            .fadeIn = options.fadeIn};
+    if (!isComing) {
+        if (started_.size() == MAX_REMEMBERED_STARTS) {
+            started_.pop_front();
+        }
+        started_.push_back(clip->name);
+    }
+    started(channel, *clip, options.loops);
 }
 
 void ChannelAudio::setVolume(int channel, double volume) {

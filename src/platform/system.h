@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/lifetime.h"
+
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -11,6 +14,12 @@ public:
 
     virtual void openUrl(const std::string& url) = 0;
     virtual void hideStatusBar() = 0;
+    // Calls `ready` once the files that play needs beyond the menu's are in, unless `owner` has ended by
+    // then; at once where the app has all of its files from the start. Until then the app takes no input.
+    virtual void whenPlayFilesArrive(const Lifetime& owner, std::function<void()> ready) {
+        static_cast<void>(owner);
+        ready();
+    }
 };
 
 } // namespace platform

@@ -16,9 +16,9 @@ import os from 'node:os';
 import path from 'node:path';
 import {
     chosenAssets, filesPlayed, GamePage, imageSuffix, launchBrowser, launchProfile, PATIENCE_MS, PHONE, phoneContext,
-    RESOLUTIONS, ROOT, siteUrl, sleep, SMALL_PHONE,
+    RESOLUTIONS, ROOT, siteAssets, siteUrl, sleep, SMALL_PHONE,
 } from './browser.mjs';
-import { makeServiceWorker, WORKER } from '../make-service-worker.mjs';
+import { LIST, makeServiceWorker, WORKER } from '../make-service-worker.mjs';
 
 const GAMES = { match: 'Quorble Match', slider: 'Quorble Slider' };
 const ICONS = [
@@ -120,10 +120,15 @@ async function openMenu(phone) {
 }
 
 // From the menu to a dealt arcade game; gives its state.
+// The game of Arcade that is saved, or a new one.
 async function dealArcade(phone) {
     await openMenu(phone);
     await phone.tap('ARCADE-MODE');
-    return phone.until((s) => s.game?.ready && s.game.board.length === BOARD_SIDE, 'a dealt board');
+    const state = await phone.until((s) => s.overlay === 'newGameConfirmation' || s.game?.ready, 'a game or its question');
+    if (state.overlay === 'newGameConfirmation') {
+        await phone.tap('CONTINUE');
+    }
+    return phone.until((s) => s.game?.ready && !s.overlay && s.game.board.length === BOARD_SIDE, 'a dealt board');
 }
 
 function assertDealt(board) {
@@ -221,6 +226,10 @@ for (const { device, screen, suffix, games } of PLAYERS) {
             let phone = await GamePage.open(context, first);
             await phone.until((s) => s.scene === 'menu', 'the menu');
             assert.equal(await imageSuffix(phone.page), suffix, 'the resolution of this screen');
+            assert.equal(await phone.page.evaluate(() => navigator.serviceWorker.getRegistration()), undefined,
+                'nothing kept before a first game');
+            // The offline copy comes last, once a first game has started and the page has all its files.
+            await dealArcade(phone);
             const { caches } = await awaitActiveWorker(phone);
             assert.equal(caches.length, 1, 'one cache');
             assert.ok(caches[0].startsWith(CACHE_PREFIX));
@@ -232,13 +241,13 @@ for (const { device, screen, suffix, games } of PLAYERS) {
 
             // A page that the worker serves from its start: what is not kept yet is kept as it comes.
             phone = await GamePage.open(context, second);
-            await phone.until((s) => s.scene === 'menu', 'the menu');
+            await dealArcade(phone);
             assert.ok((await workerState(phone)).controlled, 'the worker serves the page');
             const both = [...new Set([...firstFiles, ...await filesPlayed(siteUrl(), second, suffix)])];
             assert.deepEqual(await awaitKept(phone, caches[0], both), [...both, WORKER_LIST].sort(),
                 'what both games play');
             // A picture of another resolution, as another screen would ask for.
-            const assets = await (await fetch(`${siteUrl()}files.json`)).json();
+            const assets = await siteAssets();
             const other = assets.find((file) => /@[24]x\.(png|jpg)$/.test(file) && !both.includes(file));
             const status = await phone.page.evaluate((file) => fetch(file).then((r) => r.status), other);
             assert.equal(status, 200, other);
@@ -279,7 +288,7 @@ function rebuild(folder, mark, secondsLater) {
     appendFileSync(path.join(folder, 'page.css'), `\n/* ${mark} */\n`);
     appendFileSync(path.join(folder, UNPLAYED_PROGRAM), `\n// ${mark}\n`);
     writeFileSync(path.join(folder, ADDED_SCRIPT), `// ${mark}\n`);
-    const assets = JSON.parse(readFileSync(path.join(folder, 'files.json'), 'utf8'));
+    const assets = JSON.parse(readFileSync(path.join(folder, LIST), 'utf8')).map(([file]) => file);
     const variantsOf = (file) => RESOLUTIONS.map((suffix) => file.replace(/\.png$/, `${suffix}.png`));
     const picture = assets.find((file) => variantsOf(file).every((variant) => assets.includes(variant)));
     variantsOf(picture).forEach((variant, i) =>
@@ -340,14 +349,14 @@ describe('an update of the files', () => {
             return phone;
         };
         let phone = await start();
+        // A game dealt and saved, as when the player leaves it.
+        const { game: dealt } = await dealArcade(phone);
         const { caches: [oldCache] } = await awaitActiveWorker(phone);
         const suffix = await imageSuffix(phone.page);
         const oldFiles = await awaitKept(phone, oldCache, await filesPlayed(served.server.url, 'match', suffix));
+        // From now on the worker serves the page.
         await phone.page.reload();
-
-        // A game dealt and saved, as when the player leaves it.
-        const { game: dealt } = await dealArcade(phone);
-        await phone.setHidden(true);
+        await phone.until((s) => s.scene === 'menu', 'the menu');
         const findSave = (files) => Object.keys(files).find((name) => name.endsWith(ARCADE_SAVE));
         const saved = await poll(() => phone.storedFiles(), findSave, 'the saved game');
         const save = saved[findSave(saved)];
@@ -420,7 +429,7 @@ describe('the other game, first opened after an update', () => {
 
     it('starts once the new build has taken over from an offline copy that lacks its files', async () => {
         const first = await GamePage.open(served.context, 'match', served.server.url);
-        await first.until((s) => s.scene === 'menu', 'the menu');
+        await dealArcade(first);
         const { caches: [oldCache] } = await awaitActiveWorker(first);
         await awaitKept(first, oldCache, await filesPlayed(served.server.url, 'match', await imageSuffix(first.page)));
         await first.page.close();

@@ -139,15 +139,26 @@ export function chosenAssets(assets, suffix) {
     });
 }
 
+// The paths of the site's files, from its list of them.
+export async function siteFiles(site = siteUrl()) {
+    return (await (await fetch(`${site}files.json`)).json()).map(([file]) => file);
+}
+
+// The site's pictures, sounds and fonts as the game reads them, which the site may also hold packed.
+export async function siteAssets(site = siteUrl()) {
+    return (await siteFiles(site)).filter((file) => /^(assets|fonts)\//.test(file) && !file.endsWith('.gz'));
+}
+
 // What a page of the game keeps for play with no network, from the site's own lists: what both games share that
 // the site has, the game's program, page and icons, and the assets for its resolution.
 export async function filesPlayed(site, game, suffix) {
     const shell = ['index.html', 'page.js', 'page.css', 'saves.js', 'files.json', `${game}.html`,
-        `${game}.webmanifest`, `quorble-${game}.js`, `quorble-${game}.wasm`,
+        `${game}.webmanifest`, `quorble-${game}.js.gz`, `quorble-${game}.wasm.gz`,
         ...ICON_FILES.map((file) => `icons/${game}/${file}`)];
     const served = await Promise.all(shell.map(async (file) => (await fetch(site + file, { method: 'HEAD' })).ok));
-    const assets = await (await fetch(`${site}files.json`)).json();
-    return [...shell.filter((_, i) => served[i]), ...chosenAssets(assets, suffix)];
+    const listed = new Set(await siteFiles(site));
+    const packed = (file) => (listed.has(`${file}.gz`) ? `${file}.gz` : file);
+    return [...shell.filter((_, i) => served[i]), ...chosenAssets(await siteAssets(site), suffix).map(packed)];
 }
 
 function brief(state) {

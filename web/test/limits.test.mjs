@@ -1,5 +1,5 @@
 // The page where a phone's browser falls short: it keeps little or nothing, its records are damaged or were kept
-// by the earlier build, its network drops, and the player taps before the game is ready.
+// by the earlier build, and its network drops.
 //
 //     QUORBLE_SITE=http://127.0.0.1:PORT/ node --test limits.test.mjs
 
@@ -18,11 +18,6 @@ const NETWORK_DROP_MS = 8000;
 // Well before the next try after such a drop, which waits for a pause of several seconds.
 const BACK_ONLINE_MS = 2000;
 const STRAYS = ['../elsewhere.vrd', 'cloud//x.json', '', 'state-data.vrd/inside'];
-// For anything that a tap might have set off to show.
-const TAPS_SETTLE_MS = 1500;
-// Taps while the page loads, some on the splash and the rest on the menu, a few frames apart.
-const LOADING_TAPS = 200;
-const TAP_GAP_MS = 50;
 
 let browser;
 before(async () => {
@@ -187,9 +182,24 @@ describe('both games', { concurrency: true }, () => {
             describe('a page that is still loading', () => {
                 it('goes on by itself as soon as a network that dropped after the menu is back', async () => {
                     await inPhoneContext(browser, async (context) => {
+                        // The game screen's sheet is on its way when the network drops.
+                        let dropped;
+                        const hasDropped = new Promise((resolve) => {
+                            dropped = resolve;
+                        });
+                        let isCut = false;
+                        await context.route(/game\/game-assets[^/]*\.(png|webp)$/, async (route) => {
+                            if (isCut) {
+                                return route.continue();
+                            }
+                            isCut = true;
+                            await hasDropped;
+                            return route.abort('internetdisconnected');
+                        });
                         const phone = await GamePage.open(context, game);
                         await phone.until((s) => s.scene === 'menu', 'the menu');
                         await context.setOffline(true);
+                        dropped();
                         const message = phone.page.locator('#message');
                         await message.waitFor({ state: 'visible' });
                         assert.match(await message.textContent(), /Waiting for the network/);
@@ -205,7 +215,7 @@ describe('both games', { concurrency: true }, () => {
                     await inPhoneContext(browser, async (context) => {
                         for (const file of [`quorble-${game}.js`, `quorble-${game}.wasm`]) {
                             let cutOff = false;
-                            await context.route(`**/${file}`, (route) => {
+                            await context.route(`**/${file}*`, (route) => {
                                 if (cutOff) {
                                     return route.continue();
                                 }
@@ -216,36 +226,6 @@ describe('both games', { concurrency: true }, () => {
                         const phone = await GamePage.open(context, game);
                         await openMenu(phone);
                         assert.deepEqual(phone.errors, []);
-                    });
-                });
-
-                it('drops the taps that come before the game takes them, and acts on the first after', async () => {
-                    await inPhoneContext(browser, async (context) => {
-                        // The game screen's music is held back, and so is the game's input, until the taps are over.
-                        let release;
-                        const released = new Promise((resolve) => {
-                            release = resolve;
-                    });
-                    await context.route('**/assets/audio/track*', async (route) => {
-                        await released;
-                        await route.continue();
-                    });
-                    const phone = await GamePage.open(context, game);
-                    const { width, height } = phone.page.viewportSize();
-                    for (let taps = 0; taps < LOADING_TAPS; ++taps) {
-                        // Where the play button shows, once it does; all over the splash before.
-                        const play = await phone.find('PLAY-BUTTON');
-                        await phone.page.touchscreen.tap(...(play ?? [Math.random() * width, Math.random() * height]));
-                        await sleep(play ? TAP_GAP_MS : 0);
-                    }
-                    assert.equal(await phone.page.evaluate(() => window.quorble.takesInput()), false, 'still loading');
-                    release();
-                    await phone.awaitInput();
-                    await sleep(TAPS_SETTLE_MS);
-                    const state = await phone.state();
-                    assert.deepEqual([state.scene, state.overlay], ['menu', null], 'the menu as it was');
-                    await phone.tap('PLAY-BUTTON');
-                    await phone.until((s) => s.overlay === 'gameModes', 'the modes');
                     });
                 });
             });

@@ -184,7 +184,11 @@ std::shared_ptr<ChannelAudio::Clip> MixerAudio::open(const std::filesystem::path
 
 void MixerAudio::started(int channel, const Clip& clip, int loops) {
     const auto* heard = dynamic_cast<const MixerClip*>(&clip);
-    if (!mixer_ || !heard) {
+    if (!mixer_) {
+        return;
+    }
+    if (!heard) {
+        mixer_->stop(channel);
         return;
     }
     if (heard->stream) {

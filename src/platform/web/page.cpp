@@ -17,12 +17,14 @@ namespace {
 struct Running {
     Window& window;
     Runtime& runtime;
+    ChannelAudio& audio;
+    PageSystem& system;
     PageQuestions questions;
     Millis holdAt;
-    bool hasFirstFiles = false;
-    bool hasAllFiles = false;
-    // From the frame after the one that first finds all files in: a touch that came before it began while the
-    // app could not take it.
+    bool hasMenuFiles = false;
+    bool hasPlayFiles = false;
+    // From the frame after the one that first finds the menu's files in, but not while the app waits for the
+    // files of play: a touch that came before began while the app could not take it.
     bool takesInput = false;
     // Once another page of the game has taken over, for as long as this page lives.
     bool isStopped = false;
@@ -36,7 +38,8 @@ Running*& running() {
     return app;
 }
 
-// 1 once the page has fetched the files of the first screens, 2 once it has fetched them all.
+// 1 once the page has fetched the files of the splash and the menu, 2 once it also has those of play. The
+// music and the scenery of later levels may still come after.
 int filesFetched() {
     return EM_ASM_INT({ return Module.quorblePage.filesFetched(); });
 }
@@ -49,25 +52,28 @@ void noteScene(Running& app) {
     }
 }
 
-// The clock stops before the first screen is over until the files of the next have come. The player's input
-// is dropped until all have come, as any of them may be needed at a touch.
+// The clock stops before the first screen is over until the menu's files have come, and the player's input
+// is dropped until then, and while the app waits for the files of play.
 void runFrame(void* /*unused*/) {
     Running* app = running();
     if (!app || app->isStopped) {
         return;
     }
-    if (!app->hasAllFiles) {
+    if (!app->hasPlayFiles) {
         const int fetched = filesFetched();
-        app->hasFirstFiles = fetched >= 1;
-        app->hasAllFiles = fetched >= 2;
-        if (!app->hasFirstFiles && app->runtime.scheduler().now() >= app->holdAt) {
+        app->hasMenuFiles = fetched >= 1;
+        app->hasPlayFiles = fetched >= 2;
+        if (app->hasPlayFiles) {
+            app->system.playFilesArrived();
+        }
+        if (!app->hasMenuFiles && app->runtime.scheduler().now() >= app->holdAt) {
             return;
         }
     }
     const auto input = app->takesInput ? Window::Input::take : Window::Input::drop;
-    app->takesInput = app->hasAllFiles;
+    app->takesInput = app->hasMenuFiles && !app->system.isWaiting();
     // Still frames cost next to nothing, as on a desktop, where the app sleeps through them.
-    if (app->hasAllFiles && app->window.canSkipFrame(app->runtime)) {
+    if (app->hasMenuFiles && app->window.canSkipFrame(app->runtime)) {
         return;
     }
     if (!app->window.runFrame(app->runtime, input)) {
@@ -136,14 +142,33 @@ void Page::keepSavedFile(const std::filesystem::path& file, std::string_view byt
            bytes.data(), bytes.size());
 }
 
-void Page::run(Window& window, Runtime& runtime, PageQuestions questions, Millis holdAt) {
-    running() = new Running{window, runtime, std::move(questions), holdAt};
+void Page::run(const PageApp& app, PageQuestions questions, Millis holdAt) {
+    running() = new Running{app.window, app.runtime, app.audio, app.system, std::move(questions), holdAt};
     emscripten_set_main_loop_arg(runFrame, nullptr, 0, EM_FALSE);
+}
+
+bool Page::isFileComing(const std::filesystem::path& file) {
+    return EM_ASM_INT({ return Module.quorblePage.isComing(UTF8ToString($0)) ? 1 : 0; }, file.c_str()) != 0;
 }
 
 void PageSystem::openUrl(const std::string& url) {
     opened_.push_back(url);
     EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+}
+
+void PageSystem::whenPlayFilesArrive(const Lifetime& owner, std::function<void()> ready) {
+    if (filesFetched() >= 2) {
+        ready();
+        return;
+    }
+    waiting_ = Waiting{owner.watch(), std::move(ready)};
+    EM_ASM({ Module.quorblePage.awaitPlayFiles(); });
+}
+
+void PageSystem::playFilesArrived() {
+    if (auto waiting = std::exchange(waiting_, std::nullopt); waiting && !waiting->owner.expired()) {
+        waiting->ready();
+    }
 }
 
 } // namespace platform
@@ -196,6 +221,13 @@ EMSCRIPTEN_KEEPALIVE void quorble_stop() {
         app->runtime.systemEvent(platform::SystemEvent::suspend);
         app->isStopped = true;
         emscripten_pause_main_loop();
+    }
+}
+
+// A file that the page fetched after the program started.
+EMSCRIPTEN_KEEPALIVE void quorble_file_arrived(const char* file) {
+    if (platform::Running* app = platform::running()) {
+        app->audio.arrived(file);
     }
 }
 

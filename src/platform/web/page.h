@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/channel-audio.h"
 #include "platform/device.h"
 #include "platform/geometry.h"
+#include "platform/lifetime.h"
 #include "platform/runtime.h"
 #include "platform/sdl/window.h"
 #include "platform/system.h"
@@ -15,6 +17,16 @@
 #include <vector>
 
 namespace platform {
+
+class PageSystem;
+
+// What runs in the page.
+struct PageApp {
+    Window& window;
+    Runtime& runtime;
+    ChannelAudio& audio;
+    PageSystem& system;
+};
 
 // What the page's script may ask the app, for its tests. Points are in content coordinates.
 struct PageQuestions {
@@ -36,30 +48,44 @@ public:
     // page is closed straight after.
     static void keepSavedFile(const std::filesystem::path& file, std::string_view bytes);
 
-    // Hands the window and the runtime to the browser's frame loop, which runs them for as long as the page
-    // lives; this returns at once. The browser's back button and Escape are the back key. The page's script
-    // suspends the app while the page is hidden or gone, and stops it for good once another page of the game
-    // has taken over. The app's clock stops at `holdAt` until the page has fetched the files of the screens
-    // after the first, so that the first stands for as long as that takes; the player's input is dropped
-    // until the page has fetched all files.
-    static void run(Window& window, Runtime& runtime, PageQuestions questions, Millis holdAt);
+    // Hands the app to the browser's frame loop, which runs it for as long as the page lives; this returns at
+    // once. The browser's back button and Escape are the back key. The page's script suspends the app while
+    // the page is hidden or gone, and stops it for good once another page of the game has taken over. The
+    // app's clock stops at `holdAt` until the page has fetched the menu's files, so that the first screen
+    // stands for as long as that takes, and the player's input is dropped until then. The page tells the
+    // audio of each file that comes later.
+    static void run(const PageApp& app, PageQuestions questions, Millis holdAt);
+    // Whether a file of the resource folder that is not there yet is on its way. The page fetches it next.
+    static bool isFileComing(const std::filesystem::path& file);
 };
 
 // The resolution of the pictures that the program draws on this page's screen: "", "@2x" or "@4x". The page
 // asks before the program starts, to fetch only those. The program defines it.
 std::string pageImageSuffix();
 
-// Opens links in a new tab.
+// Opens links in a new tab, and holds what waits for the files of play while the page fetches them.
 class PageSystem : public System {
 public:
     void openUrl(const std::string& url) override;
     void hideStatusBar() override {}
+    // The page shows how far the files are while it waits.
+    void whenPlayFilesArrive(const Lifetime& owner, std::function<void()> ready) override;
+
+    bool isWaiting() const { return waiting_.has_value(); }
+    // Runs what waited for the files of play, now that they are in.
+    void playFilesArrived();
 
     // The links opened since the last call.
     std::vector<std::string> takeOpened() { return std::exchange(opened_, {}); }
 
 private:
+    struct Waiting {
+        Lifetime::Watch owner;
+        std::function<void()> ready;
+    };
+
     std::vector<std::string> opened_;
+    std::optional<Waiting> waiting_;
 };
 
 } // namespace platform

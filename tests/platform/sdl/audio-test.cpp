@@ -22,6 +22,7 @@ namespace {
 using namespace platform;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class AudioTest : public testing::Test {
 protected:
@@ -127,6 +128,44 @@ TEST_F(AudioTest, ASuspensionHoldsAllSoundAndKeepsAPause) {
     runtime.systemEvent(SystemEvent::resume);
     EXPECT_FALSE(Mix_PausedMusic());
     EXPECT_THAT(heard(), ElementsAre(1, AUDIO_CHANNELS));
+}
+
+// As in a page that fetches the music and most effects while the menu already plays.
+TEST_F(AudioTest, SoundsWhoseFilesComeLateAreHeardFromWhenTheyCome) {
+    const TempFolder folder;
+    std::filesystem::copy_file(sounds / "track1.ogg", folder.path() / "track1.ogg");
+    MixerAudio audio(runtime, folder.path(), console);
+    audio.expectLateFiles([&folder](const std::filesystem::path& file) {
+        return file == folder.path() / "menu.ogg" || file == folder.path() / "zap.ogg";
+    });
+    const SoundPtr music = audio.loadStream("menu.ogg");
+    const SoundPtr zap = audio.loadSound("zap.ogg");
+    EXPECT_FALSE(audio.loadSound("absent.ogg"));
+    EXPECT_THAT(log.str(), Not(HasSubstr("menu.ogg")));
+
+    audio.play(audio.loadStream("track1.ogg"), {.channel = 1, .loops = -1});
+    audio.setVolume(1, 0.5);
+    audio.play(music, {.channel = 1, .loops = -1, .fadeIn = 1000});
+    EXPECT_FALSE(Mix_PlayingMusic()) << "the music that played before is over";
+    EXPECT_FALSE(audio.play(zap, {}));
+    runtime.advance(5000);
+    EXPECT_TRUE(audio.isChannelPlaying(1));
+    EXPECT_FALSE(audio.isHeard(1));
+    audio.pause(1);
+    EXPECT_THAT(audio.takeStarted(), ElementsAre("track1"));
+
+    for (const char* file : {"menu.ogg", "zap.ogg"}) {
+        std::filesystem::copy_file(sounds / file, folder.path() / file);
+        audio.arrived(folder.path() / file);
+    }
+    EXPECT_FALSE(audio.isHeard(1)) << "still paused";
+    audio.resume(1);
+    EXPECT_TRUE(audio.isHeard(1));
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "the fade-in starts with the music";
+    runtime.advance(500);
+    EXPECT_NEAR(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4, 2);
+    EXPECT_TRUE(audio.play(zap, {}));
+    EXPECT_THAT(audio.takeStarted(), ElementsAre("menu", "zap"));
 }
 
 // What the card is given, written to a file far faster than it plays.
