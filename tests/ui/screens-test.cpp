@@ -46,6 +46,20 @@ TEST(Menu, EachButtonActsAndThenLogsItsEventButNotWhileTheMenuFadesIn) {
     }
 }
 
+// As in a page whose game screen's files are still on their way when the player chooses a mode.
+TEST(Menu, AModeChosenBeforeThePlayFilesAreInStartsOnceTheyCome) {
+    Installation app;
+    app.launchToMenu();
+    app.rig().system.holdsPlayFiles = true;
+    app.press("PLAY-BUTTON");
+    app.press("ARCADE-MODE");
+    app.wait(SCENE_FADE);
+    EXPECT_EQ(app.where(), "menu/gameModes");
+    app.rig().system.letPlayFilesIn();
+    app.wait(SCENE_FADE);
+    EXPECT_EQ(app.where(), "game-scene");
+}
+
 TEST(Menu, TakesNoPressThroughADialog) {
     Installation app;
     app.launchToMenu();

@@ -8,17 +8,35 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorble {
 
-// Notes the links that the game opens, and opens none.
+// Notes the links that the game opens, and opens none. It may stand for a page that is still fetching the
+// files of play: until they are let in, what waits for them waits.
 class RecordingSystem final : public platform::System {
 public:
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void hideStatusBar() override {}
+    void whenPlayFilesArrive(const platform::Lifetime& owner, std::function<void()> ready) override {
+        if (!holdsPlayFiles) {
+            ready();
+            return;
+        }
+        waiting = {owner.watch(), std::move(ready)};
+    }
+
+    void letPlayFilesIn() {
+        holdsPlayFiles = false;
+        if (auto [owner, ready] = std::exchange(waiting, {}); ready && !owner.expired()) {
+            ready();
+        }
+    }
 
     std::vector<std::string> openedUrls;
+    bool holdsPlayFiles = false;
+    std::pair<platform::Lifetime::Watch, std::function<void()>> waiting;
 };
 
 // The whole game without a window, a sound card or real time. Points are centred content coordinates.
