@@ -31,11 +31,11 @@ function hex(buffer) {
 // The server has another build's file than this one's.
 class OtherBuildError extends Error {}
 
-// A file as the list has it, or an error: a server caught between two builds must not leave a mix of them. The
-// browser's own cache may hold a file that its server's dates call current, so a file that does not match is
-// fetched once more past that cache.
+// A file as the list has it, or an error: a server caught between two builds must not leave a mix of them. What
+// the page has just fetched is in the browser's own cache, and is taken from there without asking the server
+// again; a file there that does not match, as one of another build, is fetched once more past that cache.
 async function fetchChecked(file) {
-    return (await fetchIfMatching(file, "no-cache")) ?? (await fetchIfMatching(file, "reload")) ??
+    return (await fetchIfMatching(file, "force-cache")) ?? (await fetchIfMatching(file, "reload")) ??
         Promise.reject(new OtherBuildError(`${file[0]} is not the file of build ${site.build}`));
 }
 
