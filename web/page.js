@@ -394,16 +394,35 @@
         settleWaiters();
     }
 
-    // "visible" when it goes, and some browsers only say that it goes.
-    const lifecycle = { isGone: false };
+    // The program is suspended, and so saves, while the page is hidden or gone, and its sound sleeps with it:
+    // a running audio context keeps asking the program for more. A closing page may still read "visible" when
+    // it goes, and some browsers only say that it goes.
+    const lifecycle = { isGone: false, hasSoundSlept: false };
     function followLifecycle() {
         if (!page.started || page.stopped) {
             return;
         }
         if (lifecycle.isGone || document.visibilityState === "hidden") {
             Module._quorble_suspend();
+            sleepSound();
         } else {
             Module._quorble_resume();
+            wakeSound();
+        }
+    }
+    // Only sound that played wakes again: the browser holds the rest until a touch.
+    function sleepSound() {
+        const context = audioContext();
+        if (context && context.state === "running") {
+            lifecycle.hasSoundSlept = true;
+            context.suspend().catch(() => {});
+        }
+    }
+    function wakeSound() {
+        const context = audioContext();
+        if (context && lifecycle.hasSoundSlept) {
+            lifecycle.hasSoundSlept = false;
+            context.resume().catch(() => {});
         }
     }
     function goneWhen(isGone) {
@@ -630,14 +649,28 @@
         failure.querySelector("button").addEventListener("click", () => location.reload(), { once: true });
     }
 
-    // When the player leaves the game from its menu, the page goes back to where the player came from.
+    // When the player leaves the game from its menu, the page goes back to where the player came from. The
+    // installed app's window that opened on the game has nowhere in the app to go back to: it closes where the
+    // browser lets a script close it, and otherwise starts again at its menu, so that it never shows a page
+    // outside the app.
     function leave() {
         page.started = false;
         if (history.length > 2) {
             history.go(-2);
+        } else if (isInstalledApp()) {
+            window.close();
+            if (!window.closed) {
+                location.reload();
+            }
         } else {
             location.replace("index.html");
         }
+    }
+
+    // The installed app's window shows the page in a display mode of its own; a browser's tab does not.
+    function isInstalledApp() {
+        const appModes = ["fullscreen", "standalone", "minimal-ui"];
+        return navigator.standalone === true || appModes.some((mode) => matchMedia(`(display-mode: ${mode})`).matches);
     }
 
     // The program's script and its code, fetched side by side as soon as the list of files is in.

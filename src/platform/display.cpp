@@ -41,6 +41,20 @@ bool DisplayObject::covers(Point point) const {
     return local && localBounds().contains(*local);
 }
 
+std::optional<double> DisplayObject::missedBy(const TouchEvent& event) const {
+    if (covers(event.position)) {
+        return 0.0;
+    }
+    const Bounds box = toContent().enclose(localBounds());
+    const Size reach{std::max(box.width, event.reach), std::max(box.height, event.reach)};
+    const Point p = event.position;
+    if (event.reach <= 0 || !Bounds::around(box.centre(), reach).contains(p)) {
+        return std::nullopt;
+    }
+    return length({std::max({box.x - p.x, 0.0, p.x - box.x - box.width}),
+                   std::max({box.y - p.y, 0.0, p.y - box.y - box.height})});
+}
+
 std::optional<Placement> DisplayObject::placeIn(const Placement& outer) const {
     if (!isVisible || alpha <= 0) {
         return std::nullopt;

@@ -57,6 +57,9 @@ public:
     Transform toContent() const;
     // Whether a point in content coordinates lies on the object, clipped or not.
     bool covers(Point point) const;
+    // By how much a touch misses the object's edges, in content units: 0 on the object, and nothing beyond
+    // the touch's reach.
+    std::optional<double> missedBy(const TouchEvent& event) const;
     // The placement of the object, and of its children, given that of its parent. Nothing while it is hidden.
     virtual std::optional<Placement> placeIn(const Placement& outer) const;
     // Appends the object with all in it.

@@ -12,6 +12,9 @@ enum class TouchPhase { began, moved, ended, cancelled };
 struct TouchEvent {
     TouchPhase phase = TouchPhase::began;
     Point position;
+    // A finger's, in content units: a control takes it anywhere in a square of at least this side around the
+    // control's centre, unless another control lies nearer. A mouse has none and keeps to the exact edges.
+    double reach = 0;
 };
 
 struct TapEvent {

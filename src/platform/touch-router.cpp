@@ -1,5 +1,6 @@
 #include "platform/touch-router.h"
 
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -10,28 +11,58 @@ constexpr double SLOP = 4;
 constexpr Millis DOUBLE_TAP_TIME = 300;
 constexpr double DOUBLE_TAP_DISTANCE = 16;
 
-// The topmost object under the point that takes touches.
-DisplayObject* controlAt(DisplayObject& object, const Placement& outer, Point point) {
-    const auto placement = object.placeIn(outer);
-    if (!placement || placement->clipsAway(point)) {
-        return nullptr;
-    }
-    if (const Group* group = object.asGroup()) {
-        for (std::size_t i = group->children().size(); i > 0; --i) {
-            if (DisplayObject* control = controlAt(*group->children()[i - 1], *placement, point)) {
-                return control;
-            }
+// A control that a touch reached, and by how much it missed the control's edges.
+struct Reached {
+    DisplayObject* control = nullptr;
+    double miss = std::numeric_limits<double>::infinity();
+
+    bool isOn() const { return control && miss == 0; }
+};
+
+Reached reachedIn(DisplayObject& object, const Placement& outer, const TouchEvent& event);
+
+// The topmost child that the touch is on, or else the nearest within its reach, the topmost of equals.
+Reached reachedAmong(const Group& group, const Placement& placement, const TouchEvent& event) {
+    Reached nearest;
+    for (std::size_t i = group.children().size(); i > 0; --i) {
+        const Reached child = reachedIn(*group.children()[i - 1], placement, event);
+        if (child.isOn()) {
+            return child;
+        }
+        if (child.miss < nearest.miss) {
+            nearest = child;
         }
     }
-    return object.takesTouches() && object.covers(point) ? &object : nullptr;
+    return nearest;
 }
 
-DisplayObject* controlAt(const Handle<Group>& view, Point point) {
+// A control that holds others, as a scroller does, lies under them: the one of them that a touch on it
+// reaches comes first, and counts as hit.
+Reached reachedIn(DisplayObject& object, const Placement& outer, const TouchEvent& event) {
+    const auto placement = object.placeIn(outer);
+    if (!placement || placement->clipsAway(event.position)) {
+        return {};
+    }
+    const Group* group = object.asGroup();
+    const Reached inside = group ? reachedAmong(*group, *placement, event) : Reached{};
+    const auto miss = object.takesTouches() ? object.missedBy(event) : std::nullopt;
+    if (inside.isOn() || !miss) {
+        return inside;
+    }
+    if (*miss == 0) {
+        return {inside.control ? inside.control : &object, 0};
+    }
+    return *miss < inside.miss ? Reached{&object, *miss} : inside;
+}
+
+// The control that the touch is on, topmost first. A finger that is on none takes the one whose edges are
+// nearest within its reach.
+DisplayObject* controlAt(const Handle<Group>& view, const TouchEvent& event) {
     if (!view) {
         return nullptr;
     }
     const Group* root = view->parent();
-    return controlAt(*view, {.transform = root ? root->toContent() : Transform{}}, point);
+    return reachedIn(*view, {.transform = root ? root->toContent() : Transform{}}, event).control;
 }
 
 // From the object itself outwards.
@@ -71,7 +102,7 @@ void TouchRouter::touch(const TouchEvent& event) {
 }
 
 void TouchRouter::wheel(Point position, double notches) {
-    if (ScrollView* scroller = nearestScroller(controlAt(currentTarget_().view, position))) {
+    if (ScrollView* scroller = nearestScroller(controlAt(currentTarget_().view, {.position = position}))) {
         scroller->scrollByWheel(notches);
     }
 }
@@ -98,7 +129,7 @@ void TouchRouter::begin(const TouchEvent& event) {
         cancelTouch();
     }
     Gesture gesture{.start = event.position, .latest = event.position, .view = currentTarget_().view};
-    if (DisplayObject* control = controlAt(gesture.view, event.position)) {
+    if (DisplayObject* control = controlAt(gesture.view, event)) {
         gesture.control = *control;
         gesture.beganOnControl = true;
         if (ScrollView* scroller = nearestScroller(control); scroller && scroller != control) {

@@ -12,9 +12,10 @@ constexpr double PRESSED_SCALE = 0.95;
 } // namespace
 
 void Pressable::handleTouch(const TouchEvent& event) {
-    const bool isOnIt = isHeld_ && covers(event.position);
+    const bool isWithinReach = missedBy(event).has_value();
+    const bool isOnIt = isHeld_ && isWithinReach;
     isHeld_ = event.phase == TouchPhase::began || (isHeld_ && event.phase == TouchPhase::moved);
-    const bool isPressed = isHeld_ && covers(event.position);
+    const bool isPressed = isHeld_ && isWithinReach;
     if (std::exchange(isPressed_, isPressed) != isPressed) {
         showState();
     }

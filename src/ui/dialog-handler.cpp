@@ -143,6 +143,8 @@ void DialogHandler::addVolumeBar(const Dialog& dialog, double y, double volume,
             needs_.linkUpAudio.onSoundOptionChanged();
         }
     };
+    // A finger reaches the small knob also where it stands at an end of the bar.
+    knob.onTouch = bar.onTouch;
 }
 
 } // namespace quorble

@@ -16,7 +16,62 @@ protected:
     Button& addButton(Group& parent, Point where, Callback onRelease) {
         return parent.addAt<Button>(where, frame("UP"), frame("DOWN"), std::move(onRelease));
     }
+    void touchBy(TouchPhase phase, Point where, double reach) { runtime.touch({phase, where, reach}); }
+    void tapBy(Point where, double reach) {
+        touchBy(TouchPhase::began, where, reach);
+        touchBy(TouchPhase::ended, where, reach);
+    }
 };
+
+// Two buttons of 40 a side with 16 between them, over a pad that takes touches 5 below the left one; and a
+// finger that reaches 60 around a control's centre.
+class ReachTest : public InputTest {
+protected:
+    static constexpr double FINGER = 60;
+    static constexpr Point LEFT{100, 100};
+
+    ReachTest() {
+        view->addAt<Rectangle>({100, 145}, Size{200, 40}, Color{}).onTouch = [this](const TouchEvent&) {
+            log.emplace_back("pad");
+        };
+        addButton(*view, LEFT, logs("left"));
+        addButton(*view, {156, 100}, logs("right"));
+    }
+};
+
+TEST_F(ReachTest, AFingerTakesTheControlWithTheNearestEdgesWithinReachAndAMouseOnlyOneUnderIt) {
+    struct Case {
+        std::string what;
+        Point where;
+        double reach;
+        std::string taken;
+    };
+    for (const Case& each : {
+             Case{"on it", {110, 90}, FINGER, "left"},
+             Case{"just outside, within reach", {72, 100}, FINGER, "left"},
+             Case{"off a corner", {74, 74}, FINGER, "left"},
+             Case{"beyond reach", {68, 100}, FINGER, "scene tap 1"},
+             Case{"between, nearer the left", {127, 100}, FINGER, "left"},
+             Case{"between, nearer the right", {129, 100}, FINGER, "right"},
+             Case{"on the pad, within reach of the left", {100, 127}, FINGER, "pad"},
+             Case{"a mouse just outside", {72, 100}, 0, "scene tap 1"},
+             Case{"a mouse on the edge", {120, 100}, 0, "left"},
+         }) {
+        runtime.advance(1000);
+        tapBy(each.where, each.reach);
+        EXPECT_EQ(log.back(), each.taken) << each.what;
+    }
+}
+
+TEST_F(ReachTest, AHeldButtonStaysPressedWithinReachAndFiresThere) {
+    touchBy(TouchPhase::began, LEFT + Point{-24, 0}, FINGER);
+    EXPECT_THAT(shownFrames(), ElementsAre("DOWN", "UP"));
+    touchBy(TouchPhase::moved, LEFT + Point{-31, 0}, FINGER);
+    EXPECT_THAT(shownFrames(), ElementsAre("UP", "UP"));
+    touchBy(TouchPhase::moved, LEFT + Point{-28, 0}, FINGER);
+    touchBy(TouchPhase::ended, LEFT + Point{-28, 0}, FINGER);
+    EXPECT_THAT(log, ElementsAre("left"));
+}
 
 TEST_F(InputTest, ShakyTouchIsATapButADragThatReturnsIsNot) {
     began(SPOT);
@@ -181,6 +236,12 @@ TEST_F(ScrollTest, TapPressesTheButtonButADragFromItScrolls) {
     ended(SPOT - Point{0, 30});
     runFrames(10);
     EXPECT_EQ(offset(), 30);
+    EXPECT_THAT(log, ElementsAre("button"));
+}
+
+TEST_F(ScrollTest, AFingerNearAButtonInTheViewPressesItAndAMouseThereDoesNot) {
+    tapBy(SPOT + Point{0, 25}, 60);
+    tapBy(SPOT + Point{0, 25}, 0);
     EXPECT_THAT(log, ElementsAre("button"));
 }
 

@@ -47,6 +47,8 @@ public:
 
     // Advances the clock frame by frame.
     void wait(Millis time);
+    // A finger with no reach beyond the controls' edges, since the rig's screen has no size in points: a test
+    // hits the point that it aims at.
     void touch(platform::TouchPhase phase, Point point);
     void tap(Point point);
     // Taps the middle of the topmost visible image of that frame, and answers whether there was one.

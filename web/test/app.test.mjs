@@ -1,6 +1,7 @@
-// Both games as apps on a phone: a manifest that installs each one full screen with its own icons; a service
-// worker that keeps the files that this device plays, so that a game once opened starts and plays with no
-// network; and a new build of those files that replaces the old one whole and leaves the saved game where it was.
+// Both games as apps on a phone: a manifest that installs each one full screen with its own icons; a back key
+// at the menu that never leaves the app for another page of the site; a service worker that keeps the files
+// that this device plays, so that a game once opened starts and plays with no network; and a new build of those
+// files that replaces the old one whole and leaves the saved game where it was.
 //
 //     QUORBLE_SITE=http://127.0.0.1:PORT/ node --test app.test.mjs
 
@@ -15,8 +16,8 @@ import { createInterface } from 'node:readline';
 import os from 'node:os';
 import path from 'node:path';
 import {
-    chosenAssets, filesPlayed, GamePage, imageSuffix, launchBrowser, launchProfile, PATIENCE_MS, PHONE, phoneContext,
-    RESOLUTIONS, ROOT, siteAssets, siteUrl, sleep, SMALL_PHONE,
+    appContext, chosenAssets, filesPlayed, GamePage, imageSuffix, launchBrowser, launchProfile, PATIENCE_MS, PHONE,
+    phoneContext, RESOLUTIONS, ROOT, siteAssets, siteUrl, sleep, SMALL_PHONE,
 } from './browser.mjs';
 import { LIST, makeServiceWorker, WORKER } from '../make-service-worker.mjs';
 
@@ -30,6 +31,8 @@ const CACHE_PREFIX = 'quorble-';
 const ARCADE_SAVE = '/0game-data.vrd';
 const BOARD_SIDE = 8;
 const POLL_MS = 100;
+// For a dialog to close.
+const CLOSING_MS = 700;
 // For a new worker to be found once the server has it.
 const UPDATE_PATIENCE_MS = 5000;
 // How much later than the old build the server is given the others.
@@ -203,6 +206,44 @@ describe('the manifests', () => {
             assert.deepEqual(installabilityErrors, []);
             await page.close();
         });
+    }
+});
+
+// A browser's tab goes back to where the player came from, the site's index for a tab that opened on the game.
+// The installed app's window that opened on the game stays on it, since the browser lets no script close it.
+describe('the back key at the menu', () => {
+    for (const game of Object.keys(GAMES)) {
+        for (const [where, openContext] of [['a tab', phoneContext], ['the installed app', appContext]]) {
+            it(`in ${game}, from ${where}`, async () => {
+                const context = await openContext(browser);
+                try {
+                    // A window that opens on the game, with no page before it.
+                    const page = await context.newPage();
+                    const phone = new GamePage(page, null, game);
+                    const pageUrl = `${siteUrl()}${game}.html`;
+                    await Promise.all([page.waitForURL(pageUrl), page.evaluate((url) => location.replace(url), pageUrl)]);
+                    // The first back closes the modes, the second leaves the menu.
+                    await openMenu(phone);
+                    await page.evaluate(() => {
+                        window.beforeBack = true;
+                    });
+                    await phone.back();
+                    await phone.until((s) => s.overlay === null, 'the modes closed');
+                    await sleep(CLOSING_MS);
+                    await phone.back();
+                    if (where === 'a tab') {
+                        await poll(() => page.url(), (url) => url === `${siteUrl()}index.html`, 'the index');
+                        return;
+                    }
+                    const stateAnew = () => page.evaluate(() => !window.beforeBack && window.quorble?.state());
+                    await poll(stateAnew, (state) => state && JSON.parse(state).scene === 'menu', 'the menu anew');
+                    assert.equal(page.url(), pageUrl, 'within the scope');
+                    assert.deepEqual(phone.errors, [], 'no error on the page');
+                } finally {
+                    await context.close();
+                }
+            });
+        }
     }
 });
 

@@ -13,6 +13,8 @@ export const PHONE = { width: 844, height: 390, scale: 3 };
 export const TABLET = { width: 1180, height: 820, scale: 2 };
 // A phone of 800x480 pixels, which the game draws with its plainest pictures.
 export const SMALL_PHONE = { width: 800, height: 480, scale: 1 };
+// The smallest phone screen that is common, where the game's controls are at their smallest.
+export const LITTLE_PHONE = { width: 640, height: 360, scale: 2 };
 
 const BROWSER_NAMES = ['chromium', 'chromium-browser'];
 // The machine may have no network: nothing is to be fetched in the background. WebGL is drawn by the processor.
@@ -105,6 +107,20 @@ export async function phoneContext(browser, screen = PHONE) {
             `Chrome/${version}.0.0.0 Mobile Safari/537.36`,
     });
     await context.addInitScript(holdSoundUntilTouched);
+    return context;
+}
+
+// As the window of the installed app, which shows the page full screen, as the manifest asks. Headless Chromium
+// opens no such window, so the page is told its display mode.
+export async function appContext(browser, screen = PHONE) {
+    const context = await phoneContext(browser, screen);
+    await context.addInitScript(() => {
+        const original = window.matchMedia.bind(window);
+        window.matchMedia = (query) => {
+            const mode = /\(\s*display-mode\s*:\s*([a-z-]+)\s*\)/.exec(query)?.[1];
+            return original(mode === undefined ? query : mode === 'fullscreen' ? 'all' : 'not all');
+        };
+    });
     return context;
 }
 

@@ -1,4 +1,5 @@
-// Both games in a phone's browser, played by touch from the splash to a game continued after a reload; and
+// Both games in a phone's browser, played by touch from the splash to a game continued after a reload, with
+// the sound asleep while the page is hidden; controls that a finger hits on the smallest phone; and
 // screenshots of a phone and a tablet, to be looked at.
 //
 //     QUORBLE_SITE=http://127.0.0.1:PORT/ node --test phone.test.mjs
@@ -7,11 +8,20 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { GamePage, launchBrowser, PHONE, phoneContext, ROOT, sleep, TABLET } from './browser.mjs';
+import {
+    GamePage, launchBrowser, LITTLE_PHONE, PHONE, phoneContext, ROOT, siteUrl, sleep, TABLET,
+} from './browser.mjs';
+import { SEEN_TUTORIAL } from './saves.mjs';
 
 const SHOTS = process.env.QUORBLE_SHOTS ?? path.join(ROOT, 'build/web/shots');
 const ARCADE = 0;
 const DIALOG_MS = 700;
+// How far from a control's centre a finger may land and still take it, in CSS pixels; and where it misses.
+const WITHIN_REACH = 18;
+const BEYOND_REACH = 26;
+const AROUND = [[-1, 0], [1, 0], [0, -1], [0, 1]];
+// Long enough for a tap to have acted.
+const TAP_MS = 300;
 
 // The moves that the first game teaches, by its step: from one cell to another.
 const TAUGHT_MOVES = {
@@ -59,9 +69,9 @@ function savedFigures(record) {
     return { score: figure('score'), remainingTime: figure('remainingTime') };
 }
 
-// The audio's state once it has had a moment to start.
-async function audioSoon(page) {
-    for (let tries = 0; tries < 20 && (await page.audioState()) !== 'running'; ++tries) {
+// The audio's state once it has had a moment to become the one wanted.
+async function audioSoon(page, wanted = 'running') {
+    for (let tries = 0; tries < 20 && (await page.audioState()) !== wanted; ++tries) {
         await sleep(100);
     }
     return page.audioState();
@@ -180,6 +190,7 @@ for (const game of ['match', 'slider']) {
             await phone.setHidden(true);
             const saved = await awaitSave(phone, { score: hidden.score });
             assert.equal(saved.score, hidden.score, 'the score is saved');
+            assert.equal(await audioSoon(phone, 'suspended'), 'suspended', 'the sound sleeps while hidden');
 
             await phone.setHidden(false);
             const shown = await phone.state();
@@ -207,6 +218,62 @@ for (const game of ['match', 'slider']) {
             assert.equal(continued.score, beforeReload.score);
             assert.equal(continued.remainingTime, beforeReload.remainingTime);
             await phone.shot(shot(game, 'phone', 'continued'));
+            assert.deepEqual(phone.errors, [], 'no error on the page');
+        });
+    });
+
+    describe(`${game} on the smallest phone`, () => {
+        const step = steps();
+        let context;
+        let phone;
+        const offsetFrom = ([x, y], distance) => AROUND.map(([dx, dy]) => [x + dx * distance, y + dy * distance]);
+        const isAutoHintOn = async () => (await phone.state()).frames.includes('checked');
+        before(async () => {
+            context = await phoneContext(browser, LITTLE_PHONE);
+            // A player who has seen the tutorial, so that the game can pause at once.
+            const index = await context.newPage();
+            await index.goto(`${siteUrl()}index.html`);
+            await index.evaluate(([settings, name]) => localStorage.setItem(`quorble-${name}/state-data.vrd`, settings),
+                [SEEN_TUTORIAL, game]);
+            await index.close();
+        });
+        after(async () => context?.close());
+
+        step("takes a finger that misses the pause's Auto Hints box by a little, not one further off, nor a mouse", async () => {
+            phone = await GamePage.open(context, game);
+            await phone.until((s) => s.scene === 'menu', 'the menu');
+            await phone.tap('PLAY-BUTTON');
+            await phone.tap('ARCADE-MODE');
+            await phone.until((s) => s.scene === 'game-scene', 'the game');
+            await closeMessages(phone);
+            await phone.page.keyboard.press('Escape');
+            await phone.until((s) => s.overlay === 'pause', 'the pause');
+            await sleep(DIALOG_MS);
+            await phone.shot(shot(game, 'little-phone', 'pause'));
+            const box = await phone.find('checked');
+            assert.ok(box, 'Auto Hints is on');
+            for (const point of offsetFrom(box, WITHIN_REACH)) {
+                const wasOn = await isAutoHintOn();
+                await phone.tapAt(point);
+                await phone.until((s) => s.frames.includes('checked') !== wasOn, `Auto Hints turned at ${point}`, 2000);
+            }
+            const [beyond] = offsetFrom(box, BEYOND_REACH);
+            const [near] = offsetFrom(box, WITHIN_REACH);
+            await phone.tapAt(beyond);
+            await phone.page.mouse.click(...near);
+            await sleep(TAP_MS);
+            assert.ok(await isAutoHintOn(), 'neither a finger beyond reach nor a mouse beside the box turns it');
+        });
+
+        step('closes the pause at a tap that misses its close button by a little on any side', async () => {
+            for (const point of offsetFrom(await phone.find('close-button'), WITHIN_REACH)) {
+                await phone.tapAt(point);
+                await phone.until((s) => s.overlay === null, `the pause closed at ${point}`, 2000);
+                await sleep(DIALOG_MS);
+                await phone.page.keyboard.press('Escape');
+                await phone.until((s) => s.overlay === 'pause', 'the pause again');
+                await sleep(DIALOG_MS);
+            }
             assert.deepEqual(phone.errors, [], 'no error on the page');
         });
     });

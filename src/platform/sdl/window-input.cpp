@@ -8,6 +8,9 @@ namespace platform {
 
 namespace {
 
+// The side of the least square that a finger hits with ease, in the window's points: CSS pixels in a browser.
+constexpr double FINGER_TARGET_POINTS = 44;
+
 Point pointAt(int x, int y) {
     return {static_cast<double>(x), static_cast<double>(y)};
 }
@@ -83,7 +86,9 @@ void WindowInput::touch(Pointer pointer, TouchPhase phase, Point inWindow) {
     if (phase == TouchPhase::ended) {
         touch_.reset();
     }
-    runtime_.touch({phase, position});
+    // A mouse keeps to the exact edges of the controls.
+    const double reach = pointer ? FINGER_TARGET_POINTS / projection().pixelsPerUnit() : 0;
+    runtime_.touch({phase, position, reach});
 }
 
 void WindowInput::cancelTouch() {

@@ -103,6 +103,23 @@ TEST_F(WindowInputTest, OnlyTheFirstFingerCountsAndMinimisingCancelsIt) {
     EXPECT_THAT(seen, ElementsAre("began 50 25", "cancelled 50 25"));
 }
 
+// The finger's 44 points are 11 units here.
+TEST_F(WindowInputTest, AFingerTakesASmallTargetFromTwentyPointsAwayAndAMouseOnlyOnIt) {
+    auto& target = runtime.scenes().inputTarget().view->addAt<Rectangle>({50, 25}, Size{2, 2}, Color{});
+    target.onTouch = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::began) {
+            seen.emplace_back("target");
+        }
+    };
+    for (const float x : {320.0F, 324.0F}) {
+        finger(SDL_FINGERDOWN, 1, x / 600);
+        finger(SDL_FINGERUP, 1, x / 600);
+    }
+    button(SDL_MOUSEBUTTONDOWN, 320, 100);
+    button(SDL_MOUSEBUTTONUP, 320, 100);
+    EXPECT_THAT(seen, ElementsAre("target", "began 56 25", "ended 56 25", "began 55 25", "ended 55 25"));
+}
+
 TEST_F(WindowInputTest, EscapeIsBackAndDoesNotRepeat) {
     const Lifetime listening;
     runtime.onKey(listening, [this](const KeyEvent& event) {
