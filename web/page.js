@@ -37,7 +37,7 @@
             if (/@[24]x\.[a-z]+$/.test(path)) {
                 continue;
             }
-            if (!/\.(png|jpg)$/.test(path)) {
+            if (!/\.webp$/.test(path)) {
                 chosen.push(path);
                 continue;
             }
@@ -55,7 +55,7 @@
     function isFirst(path) {
         const splash = game === "slider" ? "game-splash-slider" : "game-splash";
         return path.startsWith("fonts/") || path.endsWith(".json") ||
-            new RegExp(`^assets/images/splash/${splash}(@[24]x)?\\.jpg$`).test(path);
+            new RegExp(`^assets/images/splash/${splash}(@[24]x)?\\.webp$`).test(path);
     }
 
     // What the menu needs, and what comes at its first touch: the menu's and the dialogs' pictures, the
