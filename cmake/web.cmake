@@ -11,7 +11,7 @@ function(quorble_web_library name)
     endforeach()
 endfunction()
 
-quorble_web_library(PkgConfig::SDL SDL2_ttf freetype SDL2_mixer SDL2_image SDL2)
+quorble_web_library(PkgConfig::SDL SDL2_ttf freetype SDL2_mixer SDL2_image webp SDL2)
 target_include_directories(PkgConfig::SDL SYSTEM INTERFACE ${QUORBLE_WEB_DEPS}/include/SDL2)
 quorble_web_library(nlohmann_json::nlohmann_json)
 quorble_web_library(pugixml::pugixml pugixml)

@@ -46,7 +46,7 @@
             if (/@[24]x\.[a-z]+$/.test(path)) {
                 continue;
             }
-            if (!/\.(png|jpg)$/.test(path)) {
+            if (!/\.webp$/.test(path)) {
                 chosen.push(path);
                 continue;
             }
@@ -64,7 +64,7 @@
     function isFirst(path) {
         const splash = game === "slider" ? "game-splash-slider" : "game-splash";
         return path.startsWith("fonts/") || path.endsWith(".json") ||
-            new RegExp(`^assets/images/splash/${splash}(@[24]x)?\\.jpg$`).test(path);
+            new RegExp(`^assets/images/splash/${splash}(@[24]x)?\\.webp$`).test(path);
     }
 
     // What the menu and its dialogs show, and the particles and the sound of a button, which the game loads

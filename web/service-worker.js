@@ -73,7 +73,7 @@ async function heldPaths(cache) {
 
 // The "@2x" and "@4x" variants of a file stand beside it for sharper screens, but only a picture's are played.
 const VARIANT = /@[24]x(?=\.[a-z]+$)/;
-const PICTURE = /\.(png|jpg)$/;
+const PICTURE = /\.webp$/;
 const plainOf = (path) => path.replace(VARIANT, "");
 const resolutionOf = (path) => VARIANT.exec(path)?.[0] ?? "";
 const sharper = (a, b) => (b > a ? b : a);

@@ -28,7 +28,9 @@ struct InPage {
     explicit InPage(const LaunchOptions& options)
         : console(std::cerr),
           viewport(viewportOf(options.device)),
-          window({titleOf(options.engineType), "", options.resourceFolder, viewport}, console),
+          window({titleOf(options.engineType), "", options.resourceFolder, viewport,
+                  platform::PictureFormat::webp},
+                 console),
           runtime(viewport, window.graphics()),
           audio(runtime, options.resourceFolder, console),
           game(options, {runtime, window.graphics(), audio, system, console}) {}

@@ -289,7 +289,7 @@ for (const { device, screen, suffix, games } of PLAYERS) {
                 'what both games play');
             // A picture of another resolution, as another screen would ask for.
             const assets = await siteAssets();
-            const other = assets.find((file) => /@[24]x\.(png|jpg)$/.test(file) && !both.includes(file));
+            const other = assets.find((file) => /@[24]x\.webp$/.test(file) && !both.includes(file));
             const status = await phone.page.evaluate((file) => fetch(file).then((r) => r.status), other);
             assert.equal(status, 200, other);
             assert.ok((await cachedPaths(phone, caches[0])).includes(other), `${other} is kept`);
@@ -318,7 +318,7 @@ async function serve(folder) {
 
 // What a new build adds: a script, and a picture at every resolution.
 const ADDED_SCRIPT = 'added.js';
-const ADDED_PICTURES = RESOLUTIONS.map((suffix) => `assets/images/added${suffix}.png`);
+const ADDED_PICTURES = RESOLUTIONS.map((suffix) => `assets/images/added${suffix}.webp`);
 // The program of the game that the player of the update does not play.
 const UNPLAYED_PROGRAM = 'quorble-slider.js';
 
@@ -330,7 +330,7 @@ function rebuild(folder, mark, secondsLater) {
     appendFileSync(path.join(folder, UNPLAYED_PROGRAM), `\n// ${mark}\n`);
     writeFileSync(path.join(folder, ADDED_SCRIPT), `// ${mark}\n`);
     const assets = JSON.parse(readFileSync(path.join(folder, LIST), 'utf8')).map(([file]) => file);
-    const variantsOf = (file) => RESOLUTIONS.map((suffix) => file.replace(/\.png$/, `${suffix}.png`));
+    const variantsOf = (file) => RESOLUTIONS.map((suffix) => file.replace(/\.webp$/, `${suffix}.webp`));
     const picture = assets.find((file) => variantsOf(file).every((variant) => assets.includes(variant)));
     variantsOf(picture).forEach((variant, i) =>
         copyFileSync(path.join(folder, variant), path.join(folder, ADDED_PICTURES[i])));

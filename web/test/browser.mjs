@@ -138,7 +138,7 @@ export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // From the plainest pictures to the sharpest.
 export const RESOLUTIONS = ['', '@2x', '@4x'];
-const PICTURE = /^(.*)(\.(?:png|jpg))$/;
+const PICTURE = /^(.*)(\.webp)$/;
 const ICON_FILES = ['192.png', '512.png', 'maskable-512.png'];
 
 // The resolution of the pictures that the game in the page shows: "", "@2x" or "@4x".

@@ -96,7 +96,7 @@ for (const game of ['match', 'slider']) {
                 const released = new Promise((resolve) => {
                     release = resolve;
                 });
-                await context.route(/game\/game-assets[^/]*\.(png|webp)$/, async (route) => {
+                await context.route(/game\/game-assets[^/]*\.webp$/, async (route) => {
                     await released;
                     await route.continue();
                 });
@@ -121,9 +121,9 @@ for (const game of ['match', 'slider']) {
                     .then((body) => route.fulfill(withBody(response, body.subarray(0, body.length >> 1))))],
             ['a server error on the list of files', '**/files.json',
                 (route) => route.fulfill({ status: 500, body: 'Internal Server Error' })],
-            ['a server that is busy for a picture of the menu', /menu\/menu-assets[^/]*\.(png|webp)$/,
+            ['a server that is busy for a picture of the menu', /menu\/menu-assets[^/]*\.webp$/,
                 (route) => route.fulfill({ status: 503, body: 'Service Unavailable' })],
-            ['a picture of the game with other bytes', /game\/game-assets[^/]*\.(png|webp)$/,
+            ['a picture of the game with other bytes', /game\/game-assets[^/]*\.webp$/,
                 (route, response) => response.body().then((body) => {
                     body[body.length >> 1] ^= 0xff;
                     return route.fulfill(withBody(response, body));
@@ -146,7 +146,7 @@ for (const game of ['match', 'slider']) {
         it('says in words that it cannot start without a file of the site, and starts once it is there', async () => {
             await inPhoneContext(browser, async (context) => {
                 let isThere = false;
-                await context.route(/menu\/background-menu[^/]*\.(png|webp)$/, (route) =>
+                await context.route(/menu\/background-menu[^/]*\.webp$/, (route) =>
                     (isThere ? route.continue() : route.fulfill({ status: 404, body: 'Not Found' })));
                 const phone = await GamePage.open(context, game);
                 const failure = phone.page.locator('#failure');

@@ -188,7 +188,7 @@ describe('both games', { concurrency: true }, () => {
                             dropped = resolve;
                         });
                         let isCut = false;
-                        await context.route(/game\/game-assets[^/]*\.(png|webp)$/, async (route) => {
+                        await context.route(/game\/game-assets[^/]*\.webp$/, async (route) => {
                             if (isCut) {
                                 return route.continue();
                             }

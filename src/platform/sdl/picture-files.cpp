@@ -24,14 +24,18 @@ std::filesystem::path PictureFile::variant(std::string_view suffix) const {
     return base_;
 }
 
-PictureFiles::PictureFiles(std::filesystem::path resourceFolder, Console& console)
-    : resourceFolder_(std::move(resourceFolder)), console_(console) {}
+PictureFiles::PictureFiles(std::filesystem::path resourceFolder, Console& console, PictureFormat format)
+    : resourceFolder_(std::move(resourceFolder)), console_(console), format_(format) {}
 
 PicturePtr PictureFiles::find(const std::string& path, std::string_view suffix) {
     if (PicturePtr inUse = found_[path].lock()) {
         return inUse;
     }
-    auto picture = std::make_shared<PictureFile>(resourceFolder_ / path);
+    std::filesystem::path base = resourceFolder_ / path;
+    if (format_ == PictureFormat::webp) {
+        base.replace_extension(".webp");
+    }
+    auto picture = std::make_shared<PictureFile>(std::move(base));
     if (!isFile(picture->variant(suffix))) {
         console_.print("WARNING: cannot find the image " + path);
         return nullptr;

@@ -23,10 +23,15 @@ private:
     std::filesystem::path base_;
 };
 
+// How the resource folder keeps the pictures: under the names that the game asks for, or each as a WebP file
+// beside its name, which takes fewer bytes to download.
+enum class PictureFormat { asNamed, webp };
+
 // Finds pictures in the resource folder, and shares those that are still in use.
 class PictureFiles {
 public:
-    PictureFiles(std::filesystem::path resourceFolder, Console& console);
+    PictureFiles(std::filesystem::path resourceFolder, Console& console,
+                 PictureFormat format = PictureFormat::asNamed);
 
     // A missing file gives a console line and an empty pointer.
     PicturePtr find(const std::string& path, std::string_view suffix);
@@ -34,6 +39,7 @@ public:
 private:
     std::filesystem::path resourceFolder_;
     Console& console_;
+    PictureFormat format_;
     std::map<std::string, std::weak_ptr<const Picture>> found_;
 };
 

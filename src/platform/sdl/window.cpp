@@ -135,7 +135,7 @@ public:
           video_(startVideo()),
           window_(openWindow(video_, config_)),
           output_(openRenderer(*window_)),
-          files_(config_.resourceFolder, console),
+          files_(config_.resourceFolder, console, config_.pictureFormat),
           fonts_(console),
           renderer_(*output_, config_.viewport, fonts_, console) {
         setIcon(console);

@@ -4,6 +4,7 @@
 #include "platform/device.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
+#include "platform/sdl/picture-files.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@ struct WindowConfig {
     std::string iconPath;
     std::filesystem::path resourceFolder;
     Viewport viewport;
+    PictureFormat pictureFormat = PictureFormat::asNamed;
 };
 
 // The desktop window that stands in for a device's screen.
