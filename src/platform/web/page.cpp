@@ -70,7 +70,7 @@ void runFrame(void* /*unused*/) {
             return;
         }
     }
-    const auto input = app->takesInput ? Window::Input::take : Window::Input::drop;
+    const auto input = app->takesInput && !app->system.isWaiting() ? Window::Input::take : Window::Input::drop;
     app->takesInput = app->hasMenuFiles && !app->system.isWaiting();
     // Still frames cost next to nothing, as on a desktop, where the app sleeps through them.
     if (app->hasMenuFiles && app->window.canSkipFrame(app->runtime)) {
@@ -233,7 +233,7 @@ EMSCRIPTEN_KEEPALIVE void quorble_file_arrived(const char* file) {
 
 EMSCRIPTEN_KEEPALIVE int quorble_takes_input() {
     const platform::Running* app = platform::running();
-    return app && app->takesInput && !app->isStopped ? 1 : 0;
+    return app && app->takesInput && !app->system.isWaiting() && !app->isStopped ? 1 : 0;
 }
 
 // Before the program starts.
