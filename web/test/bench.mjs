@@ -371,9 +371,9 @@ const NETWORKS = [
 const CPU_SLOWDOWN = 4;
 const VISIT_SCREENS = ['2532x1170', '1280x720'].map((name) => SCREENS.find((screen) => screen.name === name));
 // The first visit's aims are those on Slow 4G at the phone's size. A repeat visit's, on every screen, is to be no
-// slower than when the page took no tap before all its files were in: 6.2 to 7.6 s at loads of 20 to 30 here.
+// slower than when the page took no tap before all its files were in: 6.2 to 7.9 s at loads of 20 to 40 here.
 const VISIT_AIMS = { network: 'Slow 4G', screen: '2532x1170', loadingSeconds: 1, menuSeconds: 15, menuMB: 3,
-    boardSeconds: 25, repeatMenuSeconds: 8 };
+    boardSeconds: 25, repeatMenuSeconds: 9 };
 const VISIT_CAP_MS = 300_000;
 // The visits wait mostly on the network, but each slows its processor: more at once would starve one another.
 const VISITS_AT_ONCE = 4;
