@@ -486,7 +486,8 @@ async function tryUntil(page, deadline, interval, act, hasActed, isSettling = ()
     return null;
 }
 
-async function untilSeen(page, deadline, seen) {
+// Until `seen` gives something, which it gives; or null past the deadline.
+async function untilSeen(deadline, seen) {
     for (; performance.now() < deadline; await sleep(WATCH_MS)) {
         const found = await seen();
         if (found) {
@@ -498,7 +499,7 @@ async function untilSeen(page, deadline, seen) {
 
 // From the moment the Play button shows, a tap on it every so often until the modes open.
 async function tapPlay(page, deadline) {
-    if (!await untilSeen(page, deadline, () => page.find('PLAY-BUTTON'))) {
+    if (!await untilSeen(deadline, () => page.find('PLAY-BUTTON'))) {
         return null;
     }
     return tryUntil(page, deadline, TAP_INTERVAL_MS, () => page.tap('PLAY-BUTTON'),
@@ -513,7 +514,7 @@ async function playFirstMove(page, deadline) {
         await tryUntil(page, deadline, TAP_INTERVAL_MS, () => page.tap('CONTINUE'), (s) => !s.overlay);
     }
     const [from, to] = FIRST_MOVE[page.game];
-    if (!modeTap || !await untilSeen(page, deadline, async () => (await page.state()).game && page.cell(...from))) {
+    if (!modeTap || !await untilSeen(deadline, async () => (await page.state()).game && page.cell(...from))) {
         return null;
     }
     const { score } = (await page.state()).game;
@@ -570,7 +571,6 @@ async function visit(context, game, network, { toBoard }) {
     isOver = true;
     const paint = await afterAtMost(FCP_PATIENCE_MS, firstPaint(page));
     figures.loading = paint === null ? null : moment(paint);
-    figures.megabytes = traffic.bytes / MB;
     figures.errors = gamePage.errors;
     return figures;
 }
