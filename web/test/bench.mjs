@@ -735,7 +735,8 @@ if (!sections) {
 }
 const loadBefore = os.loadavg()[0];
 const lines = [];
-const row = (what, result, aim, met) => lines.push([what, result, aim, met === undefined ? '' : met ? 'met' : 'MISSED']);
+const verdict = (met) => (met === undefined ? '' : met ? 'met' : 'MISSED');
+const row = (what, result, aim, met) => lines.push([what, result, aim, verdict(met)]);
 const notes = [];
 if (sections.includes('page')) {
     console.error('Measuring the page, for about five minutes...');
