@@ -1,8 +1,11 @@
 // Measures the page in headless Chromium: what it costs to reach the menu, what the offline copy holds at each
 // resolution of the pictures, the frame rate and CPU of busy play, and the CPU at rest; beside the desktop build's
-// busy play. Prints each figure with its aim, and fails when one is missed.
+// busy play. Then a first visit over a phone's slow network, with a phone's slower processor: when the loading
+// screen shows, the menu takes a tap and a first game takes a touch, and the bytes fetched before each; and how soon
+// a repeat visit's menu takes a tap. Prints each figure with its aim, and fails when one is missed.
 //
-//     QUORBLE_SITE=http://127.0.0.1:PORT/ node bench.mjs DESKTOP_BENCH_PROGRAM
+//     QUORBLE_SITE=http://127.0.0.1:PORT/ node bench.mjs [DESKTOP_BENCH_PROGRAM]
+//     QUORBLE_BENCH=first-visit QUORBLE_SITE=http://127.0.0.1:PORT/ node bench.mjs
 
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -10,6 +13,7 @@ import os from 'node:os';
 import {
     filesPlayed, GamePage, imageSuffix, launchBrowser, phoneContext, siteUrl, sleep, SMALL_PHONE,
 } from './browser.mjs';
+import { FIRST_MOVE } from './saves.mjs';
 
 // The first is the yardstick of busy play. One screen for each resolution of the pictures; play is measured on two.
 const SCREENS = [
@@ -268,23 +272,26 @@ const offlineCopy = (page) => page.evaluate(async () => {
     return sizes;
 });
 
+// Waits until the worker keeps the files, and gives all that it holds.
+async function awaitCopy(page, files, patience = KEEP_PATIENCE_MS) {
+    for (const deadline = Date.now() + patience; ; await sleep(POLL_MS)) {
+        const copy = await offlineCopy(page);
+        if (files.every((file) => file in copy)) {
+            return copy;
+        }
+        if (Date.now() > deadline) {
+            throw new Error(`the offline copy never held the ${files.length} files played`);
+        }
+    }
+}
+
 // Waits until the worker keeps what both games play at the resolution of the open page; gives the bytes of each
 // game's files, and of all that it holds.
 async function measureCopy(context, page) {
     const suffix = await imageSuffix(page.page);
     const played = { match: await filesPlayed(siteUrl(), 'match', suffix),
         slider: await filesPlayed(siteUrl(), 'slider', suffix) };
-    const keeps = async (files) => {
-        for (const deadline = Date.now() + KEEP_PATIENCE_MS; ; await sleep(POLL_MS)) {
-            const copy = await offlineCopy(page.page);
-            if (files.every((file) => file in copy)) {
-                return copy;
-            }
-            if (Date.now() > deadline) {
-                throw new Error(`the offline copy never held the ${files.length} files played`);
-            }
-        }
-    };
+    const keeps = (files) => awaitCopy(page.page, files);
     const megabytes = (copy, files) => files.reduce((total, file) => total + copy[file], 0) / MB;
     const first = await keeps(played.match);
     // The other game under the worker.
@@ -356,12 +363,327 @@ function measureDesktop(program) {
         menu: { cpu: figures['menu.cpu'] }, still: { cpu: figures['still.cpu'] } };
 }
 
+// A first visit over a phone's network, with the phone's processor: four times slower than this machine's.
+const NETWORKS = [
+    { name: 'Slow 4G', latencyMs: 150, downBitsPerSecond: 1.6e6, upBitsPerSecond: 750e3 },
+    { name: '3G', latencyMs: 300, downBitsPerSecond: 750e3, upBitsPerSecond: 250e3 },
+];
+const CPU_SLOWDOWN = 4;
+const VISIT_SCREENS = ['2532x1170', '1280x720'].map((name) => SCREENS.find((screen) => screen.name === name));
+// The first visit's aims are those on Slow 4G at the phone's size. A repeat visit's, on every screen, is to be no
+// slower than when the page took no tap before all its files were in: 6.2 to 7.9 s at loads of 20 to 40 here.
+const VISIT_AIMS = { network: 'Slow 4G', screen: '2532x1170', loadingSeconds: 1, menuSeconds: 15, menuMB: 3,
+    boardSeconds: 25, repeatMenuSeconds: 9 };
+const VISIT_CAP_MS = 300_000;
+// The visits wait mostly on the network, but each slows its processor: more at once would starve one another.
+const VISITS_AT_ONCE = 4;
+const TAP_INTERVAL_MS = 250;
+const MOVE_TRY_INTERVAL_MS = 500;
+// A move that was taken plays out before the next try.
+const MOVE_SETTLE_MS = 5000;
+const WATCH_MS = 50;
+const FCP_PATIENCE_MS = 10_000;
+// The worker keeps the game over the same slow network.
+const COPY_PATIENCE_MS = 180_000;
+
+// What came over the network, as it came: each response's body part by part, and its headers once it has
+// finished. The lengths are those on the wire, so a compressed file counts as it was sent; what the browser's cache
+// or the offline copy answered counts as nothing.
+class Traffic {
+    constructor() {
+        this.bytes = 0;
+        this.timeline = [[0, 0]];
+        // By request, its bytes so far; null for one answered from a copy.
+        this.requests = new Map();
+    }
+
+    heard(source, method, params) {
+        const key = `${source} ${params.requestId}`;
+        const counted = this.requests.get(key) ?? 0;
+        if (method === 'Network.responseReceived') {
+            const { fromDiskCache, fromServiceWorker, fromPrefetchCache } = params.response;
+            if (fromDiskCache || fromServiceWorker || fromPrefetchCache) {
+                this.requests.set(key, null);
+            }
+        } else if (counted !== null && method === 'Network.dataReceived') {
+            this.add(key, counted, params.encodedDataLength);
+        } else if (counted !== null && method === 'Network.loadingFinished') {
+            this.add(key, counted, Math.max(0, params.encodedDataLength - counted));
+        }
+    }
+
+    add(key, counted, bytes) {
+        this.requests.set(key, counted + bytes);
+        if (bytes > 0) {
+            this.bytes += bytes;
+            this.timeline.push([performance.now(), this.bytes]);
+        }
+    }
+
+    megabytesAt(time) {
+        return this.timeline.findLast(([when]) => when <= time)[1] / MB;
+    }
+}
+
+const TRAFFIC_EVENTS = ['Network.responseReceived', 'Network.dataReceived', 'Network.loadingFinished'];
+
+// Slows the page's network and processor to the phone's before it navigates, and the network of each worker that
+// it starts (the offline copy's among them) as the worker starts; and counts what comes over the network for them
+// all. A worker's processor cannot be slowed.
+async function throttle(cdp, network, traffic) {
+    const conditions = { offline: false, latency: network.latencyMs,
+        downloadThroughput: network.downBitsPerSecond / 8, uploadThroughput: network.upBitsPerSecond / 8 };
+    for (const method of TRAFFIC_EVENTS) {
+        cdp.on(method, (params) => traffic.heard('page', method, params));
+    }
+    let sent = 0;
+    const toWorker = (sessionId, method, params = {}) => cdp.send('Target.sendMessageToTarget',
+        { sessionId, message: JSON.stringify({ id: ++sent, method, params }) });
+    cdp.on('Target.receivedMessageFromTarget', ({ sessionId, message }) => {
+        const { method, params } = JSON.parse(message);
+        if (TRAFFIC_EVENTS.includes(method)) {
+            traffic.heard(sessionId, method, params);
+        }
+    });
+    cdp.on('Target.attachedToTarget', ({ sessionId, waitingForDebugger }) => {
+        (async () => {
+            await toWorker(sessionId, 'Network.enable');
+            await toWorker(sessionId, 'Network.emulateNetworkConditions', conditions);
+            if (waitingForDebugger) {
+                await toWorker(sessionId, 'Runtime.runIfWaitingForDebugger');
+            }
+        })().catch(() => {
+            // The page went meanwhile.
+        });
+    });
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', conditions);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
+    // Playwright lets a new worker run as soon as it is attached, but it takes longer to start than these orders
+    // take to arrive: its first request is already slowed.
+    await cdp.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: false });
+}
+
+// Acts every so often until the state shows that a try acted, or the deadline passes; gives the time of that try
+// and how many were tried, or null. A try that set something going is given time to end before the next, as long
+// as `isSettling` says so.
+async function tryUntil(page, deadline, interval, act, hasActed, isSettling = () => false) {
+    for (let tries = 1; performance.now() < deadline; ++tries) {
+        const at = performance.now();
+        await act();
+        const settled = at + Math.max(interval, MOVE_SETTLE_MS);
+        for (let state = null; ; await sleep(WATCH_MS)) {
+            state = await page.state();
+            if (state && hasActed(state)) {
+                return { at, tries };
+            }
+            const now = performance.now();
+            if (now >= deadline || (now >= at + interval && !(isSettling(state) && now < settled))) {
+                break;
+            }
+        }
+    }
+    return null;
+}
+
+// Until `seen` gives something, which it gives; or null past the deadline.
+async function untilSeen(deadline, seen) {
+    for (; performance.now() < deadline; await sleep(WATCH_MS)) {
+        const found = await seen();
+        if (found) {
+            return found;
+        }
+    }
+    return null;
+}
+
+// From the moment the Play button shows, a tap on it every so often until the modes open.
+async function tapPlay(page, deadline) {
+    if (!await untilSeen(deadline, () => page.find('PLAY-BUTTON'))) {
+        return null;
+    }
+    return tryUntil(page, deadline, TAP_INTERVAL_MS, () => page.tap('PLAY-BUTTON'),
+        (s) => s.overlay === 'gameModes');
+}
+
+// Arcade, with any question answered, and then the tutorial's first move every so often until it scores.
+async function playFirstMove(page, deadline) {
+    const modeTap = await tryUntil(page, deadline, TAP_INTERVAL_MS, () => page.tap('ARCADE-MODE'),
+        (s) => s.overlay !== 'gameModes');
+    if (modeTap && (await page.state()).overlay === 'newGameConfirmation') {
+        await tryUntil(page, deadline, TAP_INTERVAL_MS, () => page.tap('CONTINUE'), (s) => !s.overlay);
+    }
+    const [from, to] = FIRST_MOVE[page.game];
+    if (!modeTap || !await untilSeen(deadline, async () => (await page.state()).game && page.cell(...from))) {
+        return null;
+    }
+    const { score } = (await page.state()).game;
+    let wasReady = false;
+    return tryUntil(page, deadline, MOVE_TRY_INTERVAL_MS,
+        async () => {
+            wasReady = (await page.state()).game?.ready;
+            await page.dragCells(from, to);
+        },
+        (s) => s.game?.tutorialStep >= 2 || s.game?.score > score,
+        (s) => wasReady && s?.game?.ready === false);
+}
+
+// The page's first paint, on the clock of this process.
+async function firstPaint(page) {
+    const [origin, paint] = await page.evaluate(() =>
+        [performance.timeOrigin, performance.getEntriesByName('first-contentful-paint')[0]?.startTime]);
+    return paint === undefined ? null : origin + paint - performance.timeOrigin;
+}
+
+const afterAtMost = async (patience, promise) => Promise.race([promise, sleep(patience).then(() => null)]);
+
+// Opens the game's page on the network given, as a finger does: it taps the menu's Play button until the modes open,
+// and then, if asked, plays a first game's first move. Gives each moment in seconds from the navigation, with the
+// megabytes that had come by then; a moment not reached within the cap has none.
+async function visit(context, game, network, { toBoard }) {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    const traffic = new Traffic();
+    await throttle(cdp, network, traffic);
+    const gamePage = new GamePage(page, cdp, game);
+    gamePage.waitsForInput = false;
+    const start = performance.now();
+    const deadline = start + VISIT_CAP_MS;
+    const moment = (at, what = {}) => (at === null ? null
+        : { ...what, seconds: (at - start) / 1000, megabytes: traffic.megabytesAt(at) });
+    const figures = { page: gamePage, failure: null };
+    let isOver = false;
+    const measured = (async () => {
+        await page.goto(`${siteUrl()}${game}.html`, { waitUntil: 'commit' });
+        const tap = await tapPlay(gamePage, deadline);
+        figures.menu = tap && moment(tap.at, { tries: tap.tries });
+        if (tap && toBoard) {
+            const move = await playFirstMove(gamePage, deadline);
+            figures.board = move && moment(move.at, { tries: move.tries });
+        }
+    })().catch((error) => {
+        // Past the cap, the page is only abandoned.
+        if (!isOver) {
+            figures.failure = error.message;
+        }
+    });
+    await afterAtMost(deadline + 1000 - performance.now(), measured);
+    isOver = true;
+    const paint = await afterAtMost(FCP_PATIENCE_MS, firstPaint(page));
+    figures.loading = paint === null ? null : moment(paint);
+    figures.errors = gamePage.errors;
+    return figures;
+}
+
+// A first visit to the game's page at the screen and on the network given, in a browser of its own, so that no
+// other visit shares its drawing; and on Slow 4G, once the worker keeps the game, a repeat visit there.
+async function measureVisits(game, screen, network) {
+    const figures = { game, screen: screen.name, network: network.name, failure: null };
+    const browser = await launchBrowser();
+    try {
+        const context = await phoneContext(browser, screen);
+        figures.first = await visit(context, game, network, { toBoard: true });
+        if (network === NETWORKS[0] && figures.first.menu) {
+            const { page } = figures.first.page;
+            await awaitCopy(page, await filesPlayed(siteUrl(), game, await imageSuffix(page)), COPY_PATIENCE_MS);
+            await page.close();
+            figures.repeat = await visit(context, game, network, { toBoard: false });
+        }
+    } catch (error) {
+        figures.failure = error.message;
+    } finally {
+        await browser.close();
+    }
+    return figures;
+}
+
+// Runs the jobs, a few at a time; gives their results in order.
+async function inTurns(jobs, atOnce) {
+    const results = [];
+    let next = 0;
+    await Promise.all(Array.from({ length: atOnce }, async () => {
+        while (next < jobs.length) {
+            const job = next++;
+            results[job] = await jobs[job]();
+        }
+    }));
+    return results;
+}
+
+// Each game at each screen on each network, the slowest network first so that the last few to end are short.
+async function measureFirstVisits() {
+    const jobs = [];
+    for (const network of [...NETWORKS].reverse()) {
+        for (const screen of VISIT_SCREENS) {
+            for (const game of ['match', 'slider']) {
+                jobs.push(() => measureVisits(game, screen, network));
+            }
+        }
+    }
+    const start = performance.now();
+    const loadBefore = os.loadavg()[0];
+    let loadMost = loadBefore;
+    const watchLoad = setInterval(() => {
+        loadMost = Math.max(loadMost, os.loadavg()[0]);
+    }, 1000);
+    const visits = await inTurns(jobs, VISITS_AT_ONCE);
+    clearInterval(watchLoad);
+    return { visits, seconds: (performance.now() - start) / 1000, load: [loadBefore, loadMost, os.loadavg()[0]] };
+}
+
+function visitRows({ visits }, row) {
+    const ordinal = (n) => `${n}${[, 'st', 'nd', 'rd'][n % 100 >= 11 && n % 100 <= 13 ? 0 : n % 10] ?? 'th'}`;
+    const over = `over ${VISIT_CAP_MS / 1000} s`;
+    // A figure missing from a visit that failed is told of below the table.
+    const told = (visited, figure, thing) => {
+        if (!figure) {
+            return !visited || visited.failure ? 'not measured' : over;
+        }
+        const tried = thing ? `, the ${ordinal(figure.tries)} ${thing}` : '';
+        return `${figure.seconds.toFixed(2)} s${tried}, ${figure.megabytes.toFixed(2)} MB before`;
+    };
+    for (const { game, screen, network, first, repeat } of visits) {
+        const name = `${screen} ${game}, ${network}`;
+        const aimed = network === VISIT_AIMS.network && screen === VISIT_AIMS.screen;
+        const aim = (text, met) => (aimed ? [text, met] : ['', undefined]);
+        const { loading, menu, board } = first ?? {};
+        row(`${name}: the loading screen`, first && !loading && !first.failure ? 'no paint' : told(first, loading),
+            ...aim(`<= ${VISIT_AIMS.loadingSeconds} s`, loading?.seconds <= VISIT_AIMS.loadingSeconds));
+        row(`${name}: the menu takes a tap`, told(first, menu, 'tap'),
+            ...aim(`<= ${VISIT_AIMS.menuSeconds} s, <= ${VISIT_AIMS.menuMB} MB`,
+                menu?.seconds <= VISIT_AIMS.menuSeconds && menu.megabytes <= VISIT_AIMS.menuMB));
+        row(`${name}: the first board takes a touch`, told(first, board, 'try'),
+            ...aim(`<= ${VISIT_AIMS.boardSeconds} s`, board?.seconds <= VISIT_AIMS.boardSeconds));
+        if (network === VISIT_AIMS.network) {
+            const unvisited = menu ? 'not measured' : 'none without a first menu';
+            row(`${name}: a repeat visit's menu takes a tap`, repeat ? told(repeat, repeat.menu, 'tap') : unvisited,
+                `<= ${VISIT_AIMS.repeatMenuSeconds} s`, repeat?.menu?.seconds <= VISIT_AIMS.repeatMenuSeconds);
+        }
+    }
+}
+
+// The errors of the visits, and what the section took.
+function visitNotes({ visits, seconds, load }) {
+    const notes = [];
+    for (const { game, screen, network, first, repeat, failure } of visits) {
+        const errors = [first, repeat].flatMap((figures) => (figures ? [figures.failure, ...figures.errors] : []))
+            .filter(Boolean);
+        if (failure) {
+            errors.push(failure);
+        }
+        if (errors.length > 0) {
+            notes.push(`${screen} ${game}, ${network}: ${[...new Set(errors)].join('; ')}`);
+        }
+    }
+    const [before, most, after] = load.map((figure) => figure.toFixed(1));
+    notes.push(`The ${visits.length} first visits took ${seconds.toFixed(0)} s, ${VISITS_AT_ONCE} at once, each ` +
+        `capped at ${VISIT_CAP_MS / 1000} s; load ${before} before, ${most} at most, ${after} after.`);
+    return notes;
+}
+
 const percent = (cores) => `${(cores * 100).toFixed(1)}%`;
 
-function rows(web, desktop) {
-    const lines = [];
-    const verdict = (met) => (met === undefined ? '' : met ? 'met' : 'MISSED');
-    const row = (what, result, aim, met) => lines.push([what, result, aim, verdict(met)]);
+function pageRows(web, desktop, row) {
     for (const screen of web) {
         for (const game of ['match', 'slider']) {
             const { megabytes, seconds } = screen[game];
@@ -395,7 +717,6 @@ function rows(web, desktop) {
             `${desktop.busy.fps.toFixed(1)} fps, ${percent(desktop.busy.cpu)} of a core`, '');
         row('desktop at rest', `menu ${percent(desktop.menu.cpu)}, still board ${percent(desktop.still.cpu)}`, '');
     }
-    return lines;
 }
 
 function printTable(lines) {
@@ -406,21 +727,40 @@ function printTable(lines) {
     }
 }
 
+// QUORBLE_BENCH=first-visit measures the first visits alone, and needs no desktop build.
+const SECTIONS = { all: ['page', 'first-visit'], 'first-visit': ['first-visit'] };
+const sections = SECTIONS[process.env.QUORBLE_BENCH ?? 'all'];
+if (!sections) {
+    throw new Error(`QUORBLE_BENCH is one of ${Object.keys(SECTIONS).join(', ')}`);
+}
 const loadBefore = os.loadavg()[0];
-console.error('Measuring, for about five minutes...');
-const web = [];
-for (const screen of SCREENS) {
-    web.push(await measureScreen(screen));
-}
-const desktop = process.argv[2] ? measureDesktop(process.argv[2]) : null;
-const lines = rows(web, desktop);
-printTable(lines);
-for (const screen of web) {
-    if (screen.errors.length > 0 || (screen.play && screen.audio !== 'running')) {
-        const errors = screen.errors.join('; ') || 'none';
-        console.log(`${screen.screen}: audio ${screen.audio}; errors on the page: ${errors}`);
+const lines = [];
+const verdict = (met) => (met === undefined ? '' : met ? 'met' : 'MISSED');
+const row = (what, result, aim, met) => lines.push([what, result, aim, verdict(met)]);
+const notes = [];
+if (sections.includes('page')) {
+    console.error('Measuring the page, for about five minutes...');
+    const web = [];
+    for (const screen of SCREENS) {
+        web.push(await measureScreen(screen));
     }
+    const desktop = process.argv[2] ? measureDesktop(process.argv[2]) : null;
+    pageRows(web, desktop, row);
+    for (const screen of web) {
+        if (screen.errors.length > 0 || (screen.play && screen.audio !== 'running')) {
+            const errors = screen.errors.join('; ') || 'none';
+            notes.push(`${screen.screen}: audio ${screen.audio}; errors on the page: ${errors}`);
+        }
+    }
+    notes.push(`CPU is that of the renderer and GPU processes, from /proc; "all" adds the browser's others.`);
 }
-console.log(`\nCPU is that of the renderer and GPU processes, from /proc; "all" adds the browser's others.`);
+if (sections.includes('first-visit')) {
+    console.error('Measuring first visits on slow networks, for about ten minutes...');
+    const visits = await measureFirstVisits();
+    visitRows(visits, row);
+    notes.push(...visitNotes(visits));
+}
+printTable(lines);
+console.log(`\n${notes.join('\n')}`);
 console.log(`Load on ${os.cpus().length} cores: ${loadBefore.toFixed(1)} before, ${os.loadavg()[0].toFixed(1)} after.`);
 process.exitCode = lines.some((line) => line[3] === 'MISSED') ? 1 : 0;

@@ -192,6 +192,8 @@ export class GamePage {
         this.cdp = cdp;
         this.game = game;
         this.errors = [];
+        // A finger that does not wait touches the page as soon as it is told to, and the page may drop the touch.
+        this.waitsForInput = true;
         page.on('pageerror', (error) => this.errors.push(error.message));
     }
 
@@ -224,12 +226,13 @@ export class GamePage {
         }
     }
 
+    // Each null while the page has no game yet.
     async find(frame) {
-        return this.page.evaluate((name) => window.quorble.find(name), frame);
+        return this.page.evaluate((name) => window.quorble?.find?.(name) ?? null, frame);
     }
 
     async cell(row, col) {
-        return this.page.evaluate(([r, c]) => window.quorble.cell(r, c), [row, col]);
+        return this.page.evaluate(([r, c]) => window.quorble?.cell?.(r, c) ?? null, [row, col]);
     }
 
     async audioState() {
@@ -238,6 +241,9 @@ export class GamePage {
 
     // Until the game takes touches: it drops those that come before.
     async awaitInput() {
+        if (!this.waitsForInput) {
+            return;
+        }
         await this.page.waitForFunction(() => window.quorble?.takesInput?.(), null,
             { timeout: PATIENCE_MS, polling: POLL_MS });
     }
