@@ -60,24 +60,29 @@
         return chosen;
     }
 
-    // What the splash needs: the fonts, the catalogues, and this game's splash picture.
+    // What the splash needs: the fonts, the catalogues, and this game's splash picture; and the particles, which
+    // the game loads as the splash stands.
     function isFirst(path) {
         const splash = game === "slider" ? "game-splash-slider" : "game-splash";
-        return path.startsWith("fonts/") || path.endsWith(".json") ||
+        return path.startsWith("fonts/") || path.endsWith(".json") || path.startsWith("assets/images/effects/particles/") ||
             new RegExp(`^assets/images/splash/${splash}(@[24]x)?\\.webp$`).test(path);
     }
 
-    // What the menu and its dialogs show, and the particles and the sound of a button, which the game loads
-    // before the menu shows.
+    // What the menu and its dialogs show, and the sound of a button.
     function isForMenu(path) {
-        return /^assets\/images\/(menu\/|effects\/particles\/|dialog\/dialog-assets)/.test(path) ||
-            path === "assets/audio/hit-button.ogg";
+        return /^assets\/images\/(menu\/|dialog\/dialog-assets)/.test(path) || path === "assets/audio/hit-button.ogg";
     }
 
-    // What only a game that has gone on a while needs: the music, which a screen asks for once it is up, and
-    // the scenery of the levels after the first.
+    // The sounds of play, which the game plays as they come: a first game starts without them.
+    function isSound(path) {
+        return path.startsWith("assets/audio/") && !isForLater(path);
+    }
+
+    // What only a game that has gone on a while needs: the music, which a screen asks for once it is up, the
+    // scenery of the levels after the first, and the question whether the player likes the game.
     function isForLater(path) {
-        return /^assets\/audio\/(menu|track[0-9]+)\./.test(path) || /^assets\/images\/game\/bg-([2-9]|\d\d)[@.]/.test(path);
+        return /^assets\/audio\/(menu|track[0-9]+)\./.test(path) ||
+            /^assets\/images\/(game\/bg-([2-9]|\d\d)[@.]|dialog\/rating-assets)/.test(path);
     }
 
     // The player is told what keeps the game from starting, in words, with a way to try again.
@@ -277,10 +282,10 @@
     }
 
     // The files that the page fetches, a few at a time, by what waits for them: the splash, then the menu, then
-    // play; then what the game has asked for, as the music of a screen that is up; then, once a first game has
-    // started, the rest. A file starts only once none of an earlier rank is left, so that what the player waits
-    // for next never shares the network with what comes after it.
-    const rank = { first: 1, menu: 2, play: 3, wanted: 4, later: 5 };
+    // play; then the sounds of play; then what the game has asked for, as the music of a screen that is up; then,
+    // once a first game has started, the rest. A file starts only once none of an earlier rank is left, so that
+    // what the player waits for next never shares the network with what comes after it.
+    const rank = { first: 1, menu: 2, play: 3, sounds: 4, wanted: 5, later: 6 };
     const files = {
         // [path, rank] in the order that they are to come.
         queue: [],
@@ -358,10 +363,7 @@
         for (let entry; files.inFlight.size < parallelFetches && (entry = nextFile());) {
             const [path, fileRank] = entry;
             files.inFlight.set(path, fileRank);
-            fetchInto(path).catch(failed).finally(() => {
-                files.inFlight.delete(path);
-                pump();
-            });
+            fetchInto(path).catch(failed);
         }
     }
 
@@ -377,10 +379,17 @@
     // has started.
     async function fetchInto(path) {
         files.received.set(path, 0);
-        const bytes = await fetchChecked(sourceOf(path), (count) => {
-            files.received.set(path, count);
-            drawLoading();
-        });
+        let bytes;
+        try {
+            bytes = await fetchChecked(sourceOf(path), (count) => {
+                files.received.set(path, count);
+                drawLoading();
+            });
+        } finally {
+            // The next files start before anything that waited for this one, as the program, takes the page.
+            files.inFlight.delete(path);
+            pump();
+        }
         const file = "/" + path;
         Module.FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
         Module.FS.writeFile(file, bytes);
@@ -577,14 +586,17 @@
         page.assets = assets.map(sourceOf);
         const first = assets.filter(isFirst);
         const forMenu = assets.filter((path) => !isFirst(path) && isForMenu(path));
-        const later = assets.filter((path) => !isFirst(path) && !isForMenu(path) && isForLater(path));
-        const forPlay = assets.filter((path) => !isFirst(path) && !isForMenu(path) && !isForLater(path));
+        const rest = assets.filter((path) => !isFirst(path) && !isForMenu(path));
+        const later = rest.filter(isForLater);
+        const sounds = rest.filter(isSound);
+        const forPlay = rest.filter((path) => !isForLater(path) && !isSound(path));
         page.forMenu = stage([...program.files, ...first, ...forMenu]);
         page.forPlay = stage(forPlay);
         loading.stage = page.forMenu;
         enqueue(first, rank.first);
         enqueue(forMenu, rank.menu);
         enqueue(forPlay, rank.play);
+        enqueue(sounds, rank.sounds);
         enqueue(later, rank.later);
         return stage(first);
     }

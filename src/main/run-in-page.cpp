@@ -15,8 +15,9 @@ namespace quorble {
 namespace {
 
 constexpr char RESOURCE_FOLDER[] = "/assets";
-// Before the services start, and so before anything but the splash needs its files.
-constexpr Millis HOLD_SPLASH_AT = 900;
+// Just before the menu opens. The services that start before need only what the page fetches before the
+// program starts, and sounds, which may come later.
+constexpr Millis HOLD_SPLASH_AT = 2900;
 
 // Phones and tablets play the Android build's content, with its sounds.
 platform::DeviceFacts pageDevice() {
