@@ -60,10 +60,19 @@
         return chosen;
     }
 
+    const splashOf = (name) => (name === "slider" ? "game-splash-slider" : "game-splash");
+    const otherGame = game === "slider" ? "match" : "slider";
+
+    // The other game's own pictures: its splash and its icon.
+    function isOtherGames(path) {
+        return path.startsWith(`assets/images/icon-${otherGame}.`) ||
+            new RegExp(`^assets/images/splash/${splashOf(otherGame)}(@[24]x)?\\.webp$`).test(path);
+    }
+
     // What the splash needs: the fonts, the catalogues, and this game's splash picture; and the particles, which
     // the game loads as the splash stands.
     function isFirst(path) {
-        const splash = game === "slider" ? "game-splash-slider" : "game-splash";
+        const splash = splashOf(game);
         return path.startsWith("fonts/") || path.endsWith(".json") || path.startsWith("assets/images/effects/particles/") ||
             new RegExp(`^assets/images/splash/${splash}(@[24]x)?\\.webp$`).test(path);
     }
@@ -79,10 +88,11 @@
     }
 
     // What only a game that has gone on a while needs: the music, which a screen asks for once it is up, the
-    // scenery of the levels after the first, and the question whether the player likes the game.
+    // scenery of the levels after the first, and the question whether the player likes the game; and the game's
+    // icon, which the program draws nowhere here.
     function isForLater(path) {
         return /^assets\/audio\/(menu|track[0-9]+)\./.test(path) ||
-            /^assets\/images\/(game\/bg-([2-9]|\d\d)[@.]|dialog\/rating-assets)/.test(path);
+            /^assets\/images\/(game\/bg-([2-9]|\d\d)[@.]|dialog\/rating-assets|icon-)/.test(path);
     }
 
     // The player is told what keeps the game from starting, in words, with a way to try again.
@@ -337,12 +347,13 @@
         pump();
     }
 
-    // The game asks for a file that is not in yet: it comes as soon as what a screen waits for is in.
+    // The game asks for a file that is not in yet: it comes as soon as what a screen waits for is in, before
+    // what the game asked for earlier, as the music of a screen that the player has left.
     function want(path) {
         const entry = queued(path);
-        if (entry && entry[1] > rank.wanted) {
+        if (entry && entry[1] >= rank.wanted) {
             files.queue.splice(files.queue.indexOf(entry), 1);
-            files.queue.push([path, rank.wanted]);
+            files.queue.unshift([path, rank.wanted]);
             pump();
         }
         return isPending(path);
@@ -581,7 +592,7 @@
     // The files of the site for a screen of this resolution, by what waits for them.
     function planFiles(suffix) {
         const assets = chooseFiles([...listed.keys()].filter((path) => /^(assets|fonts)\//.test(path) && !isPacked(path)),
-            suffix);
+            suffix).filter((path) => !isOtherGames(path));
         page.chosen = assets;
         page.assets = assets.map(sourceOf);
         const first = assets.filter(isFirst);

@@ -166,7 +166,8 @@ export async function siteAssets(site = siteUrl()) {
 }
 
 // What a page of the game keeps for play with no network, from the site's own lists: what both games share that
-// the site has, the game's program, page and icons, and the assets for its resolution.
+// the site has, the game's program, page and icons, and the assets for its resolution but the other game's splash
+// and icon.
 export async function filesPlayed(site, game, suffix) {
     const shell = ['index.html', 'page.js', 'page.css', 'saves.js', 'files.json', `${game}.html`,
         `${game}.webmanifest`, `quorble-${game}.js.gz`, `quorble-${game}.wasm.gz`,
@@ -174,7 +175,11 @@ export async function filesPlayed(site, game, suffix) {
     const served = await Promise.all(shell.map(async (file) => (await fetch(site + file, { method: 'HEAD' })).ok));
     const listed = new Set(await siteFiles(site));
     const packed = (file) => (listed.has(`${file}.gz`) ? `${file}.gz` : file);
-    return [...shell.filter((_, i) => served[i]), ...chosenAssets(await siteAssets(site), suffix).map(packed)];
+    const other = game === 'match' ? ['slider', 'game-splash-slider'] : ['match', 'game-splash'];
+    const isOtherGames = (file) => file.startsWith(`assets/images/icon-${other[0]}.`) ||
+        new RegExp(`^assets/images/splash/${other[1]}(@[24]x)?\\.`).test(file);
+    return [...shell.filter((_, i) => served[i]),
+        ...chosenAssets(await siteAssets(site), suffix).filter((file) => !isOtherGames(file)).map(packed)];
 }
 
 function brief(state) {
