@@ -70,7 +70,8 @@ void runFrame(void* /*unused*/) {
             return;
         }
     }
-    const auto input = app->takesInput && !app->system.isWaiting() ? Window::Input::take : Window::Input::drop;
+    const auto input =
+        app->takesInput && !app->system.isWaiting() ? Window::Input::take : Window::Input::drop;
     app->takesInput = app->hasMenuFiles && !app->system.isWaiting();
     // Still frames cost next to nothing, as on a desktop, where the app sleeps through them.
     if (app->hasMenuFiles && app->window.canSkipFrame(app->runtime)) {
