@@ -46,7 +46,7 @@ const withBody = (response, body) => {
 };
 
 // Answers the first request of the files that match with what `answer` makes of the real response; the later
-// ones go their way.
+// ones go their way. Gives whether the first has come.
 async function spoilOnce(context, pattern, answer) {
     let isSpoilt = false;
     await context.route(pattern, async (route) => {
@@ -56,6 +56,7 @@ async function spoilOnce(context, pattern, answer) {
         isSpoilt = true;
         return answer(route, await route.fetch());
     });
+    return () => isSpoilt;
 }
 
 for (const game of ['match', 'slider']) {
@@ -121,8 +122,8 @@ for (const game of ['match', 'slider']) {
                     .then((body) => route.fulfill(withBody(response, body.subarray(0, body.length >> 1))))],
             ['a server error on the list of files', '**/files.json',
                 (route) => route.fulfill({ status: 500, body: 'Internal Server Error' })],
-            ['a server that is busy for a picture of the menu', /menu\/menu-assets[^/]*\.webp$/,
-                (route) => route.fulfill({ status: 503, body: 'Service Unavailable' })],
+            ['a server error on a picture of the menu', /menu\/menu-assets[^/]*\.webp$/,
+                (route) => route.fulfill({ status: 500, body: 'Internal Server Error' })],
             ['a picture of the game with other bytes', /game\/game-assets[^/]*\.webp$/,
                 (route, response) => response.body().then((body) => {
                     body[body.length >> 1] ^= 0xff;
@@ -132,11 +133,10 @@ for (const game of ['match', 'slider']) {
         for (const [what, pattern, answer] of spoilt) {
             it(`plays after ${what}`, async () => {
                 await inPhoneContext(browser, async (context) => {
-                    const warnings = [];
-                    await spoilOnce(context, pattern, answer);
+                    const wasSpoilt = await spoilOnce(context, pattern, answer);
                     const phone = await GamePage.open(context, game);
-                    phone.page.on('console', (message) => warnings.push(message.text()));
                     await dealFirstGame(phone);
+                    assert.ok(wasSpoilt(), 'the answer was spoilt');
                     assert.equal(await phone.page.locator('#failure').isVisible(), false);
                     assert.deepEqual(phone.errors, []);
                 });
