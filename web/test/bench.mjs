@@ -285,18 +285,31 @@ async function awaitCopy(page, files, patience = KEEP_PATIENCE_MS) {
     }
 }
 
-// Waits until the worker keeps what both games play at the resolution of the open page; gives the bytes of each
-// game's files, and of all that it holds.
+// The page keeps its files offline once a first game has started and all of them are in.
+async function startFirstGame(page) {
+    await page.until((s) => s.scene === 'menu', 'the menu');
+    await page.tap('PLAY-BUTTON');
+    await page.until((s) => s.overlay === 'gameModes', 'the modes');
+    await page.tap('ARCADE-MODE');
+    await page.until((s) => s.scene === 'game-scene', 'the game');
+}
+
+// Waits until the worker keeps what both games play at the resolution of the open page, each once a first game
+// has started in it; gives the bytes of each game's files, and of all that it holds. The page is back at its menu
+// after.
 async function measureCopy(context, page) {
     const suffix = await imageSuffix(page.page);
     const played = { match: await filesPlayed(siteUrl(), 'match', suffix),
         slider: await filesPlayed(siteUrl(), 'slider', suffix) };
     const keeps = (files) => awaitCopy(page.page, files);
     const megabytes = (copy, files) => files.reduce((total, file) => total + copy[file], 0) / MB;
+    await startFirstGame(page);
     const first = await keeps(played.match);
+    await page.page.reload();
+    await page.until((s) => s.scene === 'menu', 'the menu');
     // The other game under the worker.
     const other = await GamePage.open(context, 'slider');
-    await other.until((s) => s.scene === 'menu', 'the menu');
+    await startFirstGame(other);
     const both = await keeps([...played.match, ...played.slider]);
     await other.page.close();
     return { suffix, match: megabytes(first, played.match), slider: megabytes(both, played.slider),
