@@ -208,14 +208,21 @@
         notice.addEventListener("click", () => location.reload(), { once: true });
     }
 
-    // Said once, where the browser keeps nothing for the page.
-    function tellOfNoStorage() {
-        const text = "This browser keeps no saves here: your game lasts while this page is open.";
+    // A line for the player, as where the browser keeps nothing for the page; each is said once.
+    const told = new Set();
+    let noteFades;
+    function tell(text) {
+        if (told.has(text)) {
+            return;
+        }
+        told.add(text);
         console.warn(`WARNING: ${text}`);
         const note = document.getElementById("note");
         note.textContent = text;
         note.hidden = false;
-        setTimeout(() => note.classList.add("gone"), noteMs);
+        note.classList.remove("gone");
+        clearTimeout(noteFades);
+        noteFades = setTimeout(() => note.classList.add("gone"), noteMs);
     }
 
     function audioContext() {
@@ -324,7 +331,7 @@
         const files = chooseFiles(await fetchResponse("files.json", (response) => response.json()), suffix);
         page.assets = files;
         const [saves] = await Promise.all([
-            quorbleSaves.open({ game, folder: documentsFolder, FS: Module.FS, lost: lostToAnotherPage }),
+            quorbleSaves.open({ game, folder: documentsFolder, FS: Module.FS, lost: lostToAnotherPage, tell }),
             fetchAll(files.filter(isFirst)),
         ]);
         if (page.stopped) {
@@ -332,7 +339,7 @@
         }
         page.saves = saves;
         if (!saves.storage) {
-            tellOfNoStorage();
+            tell("This browser keeps no saves here: your game lasts while this page is open.");
         }
         Module.quorblePage = page;
         page.started = true;
