@@ -57,13 +57,14 @@ function fillStorage(spare) {
     localStorage.removeItem('spare');
 }
 
-// From then on, this origin's localStorage refuses every write, as some browsers do once they turn against a site.
-function refuseWrites() {
+// From then on, this origin's localStorage refuses every write with that error: as a full one does where a file
+// grows, or as some browsers do once they turn against a site.
+function refuseWrites(errorName) {
     const local = window.localStorage;
     const setItem = Storage.prototype.setItem;
     Storage.prototype.setItem = function refusedSetItem(...record) {
         if (this === local) {
-            throw new DOMException('refused', 'InvalidStateError');
+            throw new DOMException('refused', errorName);
         }
         return setItem.apply(this, record);
     };
@@ -130,7 +131,8 @@ async function scoreAfterReload(phone, game, turn) {
     await phone.dragCells(...SECOND_MOVE[game]);
     const { game: { score } } = await phone.until((s) => s.game.tutorialStep === 3 && s.game.ready, 'the second move');
     await phone.setHidden(true);
-    assert.ok(warnings.filter((text) => /WARNING: localStorage refused/.test(text)).length <= 1, 'at most once a page');
+    const refusals = warnings.filter((text) => /WARNING: localStorage refused/.test(text)).length;
+    assert.ok(turn ? refusals === 1 : refusals <= 1, `said once: ${refusals}`);
     warnings.length = 0;
     await phone.page.reload();
     await openMenu(phone);
@@ -144,6 +146,7 @@ async function scoreAfterReload(phone, game, turn) {
     assert.deepEqual(phone.errors, []);
 }
 
+// The two games at once, each in turn through its own cases.
 describe('both games', { concurrency: true }, () => {
     for (const game of ['match', 'slider']) {
         const database = EARLIER.databases.filter((db) => db.name === `/documents/quorble-${game}`);
@@ -203,19 +206,19 @@ describe('both games', { concurrency: true }, () => {
                         const local = await index.evaluate((prefix) => Object.keys(localStorage)
                             .filter((key) => key.startsWith(prefix)), `quorble-${game}/`);
                         assert.equal(local.length > 0, spare > 0, `what fits stays in localStorage: ${local}`);
+                        const files = Object.keys(await storedFiles(context, game));
+                        assert.ok(files.length > local.length, `the rest in IndexedDB: ${files}`);
                     });
                 });
             }
 
-            for (const [turn, how] of [['full', fillStorage], ['refusing', refuseWrites]]) {
+            for (const [turn, errorName] of [['full', 'QuotaExceededError'], ['refusing', 'InvalidStateError']]) {
                 it(`keeps the game in IndexedDB when the storage turns ${turn} mid-play`, async () => {
                     await inPhoneContext(browser, async (context) => {
                         const phone = await GamePage.open(context, game);
                         await scoreAfterReload(phone, game, async () => {
-                            await phone.page.evaluate(how, 0);
-                            if (how === refuseWrites) {
-                                await context.addInitScript(refuseWrites);
-                            }
+                            await phone.page.evaluate(refuseWrites, errorName);
+                            await context.addInitScript(refuseWrites, errorName);
                         });
                     });
                 });
@@ -228,7 +231,7 @@ describe('both games', { concurrency: true }, () => {
                     const warnings = [];
                     phone.page.on('console', (message) => warnings.push(message.text()));
                     await playFirstMove(phone, game);
-                    await phone.page.evaluate(fillStorage, 0);
+                    await phone.page.evaluate(refuseWrites, 'QuotaExceededError');
                     await phone.dragCells(...SECOND_MOVE[game]);
                     await phone.until((s) => s.game.tutorialStep === 3 && s.game.ready, 'the second move');
                     await phone.setHidden(true);
