@@ -471,14 +471,21 @@
         notice.addEventListener("click", () => location.reload(), { once: true });
     }
 
-    // Said once, where the browser keeps nothing for the page.
-    function tellOfNoStorage() {
-        const text = "This browser keeps no saves here: your game lasts while this page is open.";
+    // A line for the player, as where the browser keeps nothing for the page; each is said once.
+    const told = new Set();
+    let noteFades;
+    function tell(text) {
+        if (told.has(text)) {
+            return;
+        }
+        told.add(text);
         console.warn(`WARNING: ${text}`);
         const note = document.getElementById("note");
         note.textContent = text;
         note.hidden = false;
-        setTimeout(() => note.classList.add("gone"), noteMs);
+        note.classList.remove("gone");
+        clearTimeout(noteFades);
+        noteFades = setTimeout(() => note.classList.add("gone"), noteMs);
     }
 
     function audioContext() {
@@ -616,7 +623,7 @@
         const suffix = Module.UTF8ToString(Module._quorble_image_suffix());
         const first = planFiles(suffix);
         const [saves] = await Promise.all([
-            quorbleSaves.open({ game, folder: documentsFolder, FS: Module.FS, lost: lostToAnotherPage }),
+            quorbleSaves.open({ game, folder: documentsFolder, FS: Module.FS, lost: lostToAnotherPage, tell }),
             first.arrived(),
         ]);
         if (page.stopped) {
@@ -624,7 +631,7 @@
         }
         page.saves = saves;
         if (!saves.storage) {
-            tellOfNoStorage();
+            tell("This browser keeps no saves here: your game lasts while this page is open.");
         }
         Module.quorblePage = page;
         page.started = true;

@@ -54,10 +54,10 @@ export function launchBrowser(extraFlags = [], { drawn = false } = {}) {
 }
 
 // A browser with a profile in the folder, as a person's is: Chromium judges whether a site can be installed only
-// outside its private windows.
-export function launchProfile(folder) {
+// outside its private windows. The options are those of a context, as a phone's.
+export function launchProfile(folder, options = {}) {
     return chromium.launchPersistentContext(folder,
-        { executablePath: browserPath(), headless: true, args: BROWSER_FLAGS });
+        { executablePath: browserPath(), headless: true, args: BROWSER_FLAGS, ...options });
 }
 
 // The site's address, with a slash at its end.
@@ -96,16 +96,20 @@ function holdSoundUntilTouched() {
     window.webkitAudioContext = window.AudioContext;
 }
 
-export async function phoneContext(browser, screen = PHONE) {
-    const version = browser.version().split('.')[0];
-    const context = await browser.newContext({
+// What makes a context a phone's, of the browser's version.
+export function phoneOptions(version, screen = PHONE) {
+    return {
         viewport: { width: screen.width, height: screen.height },
         deviceScaleFactor: screen.scale,
         hasTouch: true,
         isMobile: true,
         userAgent: `Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ` +
             `Chrome/${version}.0.0.0 Mobile Safari/537.36`,
-    });
+    };
+}
+
+export async function phoneContext(browser, screen = PHONE) {
+    const context = await browser.newContext(phoneOptions(browser.version().split('.')[0], screen));
     await context.addInitScript(holdSoundUntilTouched);
     return context;
 }
@@ -317,37 +321,54 @@ export class GamePage {
         }, hidden);
     }
 
-    // The files that the page keeps of this game, as text by their paths: in localStorage, or where the page
-    // has none, in IndexedDB.
+    // The files that the page keeps of this game, as text by their keys in localStorage ("quorble-GAME/PATH"):
+    // of a file kept both there and in IndexedDB, the newer record, as the page reads them.
     async storedFiles() {
         return this.page.evaluate(async (game) => {
-            const files = {};
+            const newest = {};
+            const offer = (relative, text, time) => {
+                const key = `quorble-${game}/${relative}`;
+                if (!(key in newest) || time > newest[key].time) {
+                    newest[key] = { text, time };
+                }
+            };
             const local = `quorble-${game}/`;
             try {
                 for (const key of Object.keys(localStorage).filter((name) => name.startsWith(local))) {
-                    files[key] = localStorage.getItem(key);
+                    const relative = key.slice(local.length);
+                    offer(relative, localStorage.getItem(key),
+                        Number(localStorage.getItem(`quorble-${game}:written/${relative}`)) || 0);
                 }
             } catch {
                 // None here.
-            }
-            if (Object.keys(files).length > 0 || !window.indexedDB) {
-                return files;
             }
             const done = (request) => new Promise((resolve, reject) => {
                 request.onsuccess = () => resolve(request.result);
                 request.onerror = () => reject(request.error);
             });
-            const db = await done(indexedDB.open('quorble-saves', 1));
-            if (db.objectStoreNames.contains('files')) {
-                const store = db.transaction('files').objectStore('files');
-                const range = IDBKeyRange.bound(`${game}/`, `${game}/\uffff`);
-                const [keys, values] = await Promise.all([done(store.getAllKeys(range)), done(store.getAll(range))]);
-                keys.forEach((key, i) => {
-                    files[key] = values[i];
-                });
+            let request = null;
+            try {
+                request = window.indexedDB?.open('quorble-saves', 1);
+                // Not made here where the page has not made it.
+                request.onupgradeneeded = () => request.transaction.abort();
+            } catch {
+                // None here.
             }
-            db.close();
-            return files;
+            const db = request && await done(request).catch(() => null);
+            if (db) {
+                if (db.objectStoreNames.contains('files')) {
+                    const store = db.transaction('files').objectStore('files');
+                    const range = IDBKeyRange.bound(`${game}/`, `${game}/\uffff`);
+                    const [keys, values] = await Promise.all([done(store.getAllKeys(range)), done(store.getAll(range))]);
+                    keys.forEach((key, i) => {
+                        const value = values[i];
+                        const relative = key.slice(game.length + 1);
+                        offer(relative, typeof value === 'string' ? value : value.text, Number(value.time) || 0);
+                    });
+                }
+                db.close();
+            }
+            return Object.fromEntries(Object.entries(newest).map(([key, { text }]) => [key, text]));
         }, this.game);
     }
 

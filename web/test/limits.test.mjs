@@ -1,5 +1,5 @@
 // The page where a phone's browser falls short: it keeps little or nothing, its records are damaged or were kept
-// by the earlier build, and its network drops.
+// by the earlier build, and its network drops. A storage that is full or refuses is in storage.test.mjs.
 //
 //     QUORBLE_SITE=http://127.0.0.1:PORT/ node --test limits.test.mjs
 
@@ -9,9 +9,6 @@ import { GamePage, inPhoneContext, launchBrowser, siteUrl, sleep } from './brows
 import {
     ARCADE, openIndex, openMenu, playFirstMove, savedScore, SEEN_TUTORIAL, withoutStorage,
 } from './saves.mjs';
-
-// The tutorial's second move in Match.
-const SECOND_MOVE = [[3, 2], [3, 3]];
 
 // Longer than a file's first few tries.
 const NETWORK_DROP_MS = 8000;
@@ -24,45 +21,6 @@ before(async () => {
     browser = await launchBrowser();
 });
 after(async () => browser?.close());
-
-// Fills the origin's storage to the last byte, beside what is in it.
-function fillStorage() {
-    let size = 1 << 20;
-    for (let i = 0; size > 0; ++i) {
-        try {
-            localStorage.setItem(`filler-${i}`, 'x'.repeat(size));
-        } catch {
-            size >>= 1;
-        }
-    }
-}
-
-describe('a browser whose storage is full', () => {
-    it('keeps the earlier save whole, says so once, and plays on, also after a reload', async () => {
-        await inPhoneContext(browser, async (context) => {
-            const phone = await GamePage.open(context, 'match');
-            const warnings = [];
-            phone.page.on('console', (message) => warnings.push(message.text()));
-            await playFirstMove(phone, 'match');
-            const before = await phone.storedFiles();
-            await phone.page.evaluate(fillStorage);
-            await phone.setHidden(true);
-            await phone.setHidden(false);
-            await phone.dragCells(...SECOND_MOVE);
-            await phone.until((s) => s.game.tutorialStep === 3, 'the second move played');
-            await phone.setHidden(true);
-            assert.deepEqual(await phone.storedFiles(), before, 'the earlier records as they were');
-            assert.equal(warnings.filter((text) => /WARNING: .*QuotaExceededError/.test(text)).length, 1);
-
-            await phone.page.reload();
-            await openMenu(phone);
-            await phone.tap('ARCADE-MODE');
-            await phone.until((s) => s.overlay === 'newGameConfirmation', 'the saved game offered');
-            assert.equal(await phone.page.locator('#note').evaluate((line) => line.hidden), true, 'no note of no storage');
-            assert.deepEqual(phone.errors, []);
-        });
-    });
-});
 
 // The two games at once, each in turn through its own cases.
 describe('both games', { concurrency: true }, () => {
@@ -151,6 +109,13 @@ describe('both games', { concurrency: true }, () => {
                             // Of the wrong shape: a time that is a number, bytes that are text, a path outside the folder.
                             store.put({ timestamp: 12, mode: file, contents: bytes('{"b":2}') }, `${folder}/odd-time.vrd`);
                             store.put({ timestamp: new Date(), mode: file, contents: '{}' }, `${folder}/wrong-type.vrd`);
+                            store.put({ timestamp: new Date(), mode: file, contents: new Uint8Array([0xff, 0xfe]) },
+                                `${folder}/not-text.vrd`);
+                            // As the program wrote its files: through a signed view of its memory, of which the file
+                            // is a part.
+                            const memory = new Int8Array(64);
+                            memory.set(bytes('{"c":3}'), 5);
+                            store.put({ timestamp: new Date(), mode: file, contents: memory.subarray(5, 12) }, `${folder}/signed.vrd`);
                             store.put({ timestamp: new Date(), mode: file, contents: bytes('{}') }, '/documents/other.vrd');
                             await new Promise((resolve) => {
                                 transaction.oncomplete = resolve;
@@ -159,7 +124,11 @@ describe('both games', { concurrency: true }, () => {
                         }, [SEEN_TUTORIAL, game]);
                         await index.close();
 
-                        const phone = await GamePage.open(context, game);
+                        const page = await context.newPage();
+                        const warnings = [];
+                        page.on('console', (message) => warnings.push(message.text()));
+                        const phone = new GamePage(page, null, game);
+                        await page.goto(`${siteUrl()}${game}.html`);
                         await openMenu(phone);
                         await phone.tap('ARCADE-MODE');
                         const state = await phone.until((s) => s.scene === 'game-scene' && s.game?.board.length === 8, 'a deal');
@@ -167,7 +136,13 @@ describe('both games', { concurrency: true }, () => {
                         const files = await phone.storedFiles();
                         assert.equal(files[`quorble-${game}/cloud/0123456789abcdef.json`], '{"a":1}');
                         assert.equal(files[`quorble-${game}/odd-time.vrd`], '{"b":2}');
-                        assert.deepEqual(Object.keys(files).filter((key) => /wrong-type|other/.test(key)), []);
+                        assert.equal(files[`quorble-${game}/signed.vrd`], '{"c":3}');
+                        assert.deepEqual(Object.keys(files).filter((key) => /wrong-type|not-text|other/.test(key)), []);
+                        for (const skipped of ['cloud', 'wrong-type.vrd', 'not-text.vrd']) {
+                            const key = `/documents/quorble-${game}/${skipped}`;
+                            assert.equal(warnings.filter((text) => text.includes(`skipped ${key} of the earlier`)).length,
+                                1, `one warning for ${skipped}`);
+                        }
 
                         // Once: what the player's game has since dropped or saved anew stays so.
                         await phone.page.evaluate((key) => localStorage.removeItem(key), `quorble-${game}/odd-time.vrd`);

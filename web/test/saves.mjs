@@ -73,3 +73,53 @@ export async function leaveAtOnce(browser, game, leave) {
         return { score, kept: savedScore(await storedFiles(context, game), ARCADE) };
     });
 }
+
+// Writes the databases of a fixture back into the origin exactly as they were stored: each with its version, its
+// stores and indexes, and each record's key and fields, a typed array over the whole buffer that it viewed. Runs in
+// a page of the site.
+export async function writeDatabases(databases) {
+    const done = (request) => new Promise((resolve, reject) => {
+        request.onsuccess = () => resolve(request.result);
+        request.onerror = () => reject(request.error);
+    });
+    const bytes = (base64) => Uint8Array.from(atob(base64), (letter) => letter.charCodeAt(0)).buffer;
+    const decode = (encoded) => {
+        switch (encoded.type) {
+        case 'Date':
+            return new Date(encoded.time);
+        case 'ArrayBuffer':
+            return bytes(encoded.buffer);
+        case 'Object':
+            return Object.fromEntries(Object.entries(encoded.fields).map(([name, field]) => [name, decode(field)]));
+        case 'number':
+        case 'string':
+        case 'boolean':
+            return encoded.value;
+        default:
+            return new globalThis[encoded.type](bytes(encoded.buffer), encoded.byteOffset, encoded.length);
+        }
+    };
+    for (const { name, version, stores } of databases) {
+        const request = indexedDB.open(name, version);
+        request.onupgradeneeded = () => {
+            for (const { name: storeName, keyPath, autoIncrement, indexes } of stores) {
+                const store = request.result.createObjectStore(storeName, { keyPath, autoIncrement });
+                for (const index of indexes) {
+                    store.createIndex(index.name, index.keyPath, { unique: index.unique, multiEntry: index.multiEntry });
+                }
+            }
+        };
+        const db = await done(request);
+        const transaction = db.transaction(stores.map((store) => store.name), 'readwrite');
+        for (const { name: storeName, keyPath, records } of stores) {
+            for (const { key, value } of records) {
+                transaction.objectStore(storeName).put(decode(value), keyPath === null ? key : undefined);
+            }
+        }
+        await new Promise((resolve, reject) => {
+            transaction.oncomplete = resolve;
+            transaction.onabort = () => reject(transaction.error);
+        });
+        db.close();
+    }
+}
