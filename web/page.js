@@ -388,14 +388,19 @@
 
     // Into the program's folder, where the program reads it; the program hears of a file that comes after it
     // has started.
-    async function fetchInto(path) {
+    // A file as the build made it, its bytes counted on the loading bar as they come.
+    function fetchCounted(path, source = path) {
         files.received.set(path, 0);
+        return fetchChecked(source, (count) => {
+            files.received.set(path, count);
+            drawLoading();
+        });
+    }
+
+    async function fetchInto(path) {
         let bytes;
         try {
-            bytes = await fetchChecked(sourceOf(path), (count) => {
-                files.received.set(path, count);
-                drawLoading();
-            });
+            bytes = await fetchCounted(path, sourceOf(path));
         } finally {
             // The next files start before anything that waited for this one, as the program, takes the page.
             files.inFlight.delete(path);
@@ -597,18 +602,30 @@
     };
 
     // The files of the site for a screen of this resolution, by what waits for them.
-    function planFiles(suffix) {
+    function planOf(suffix) {
         const assets = chooseFiles([...listed.keys()].filter((path) => /^(assets|fonts)\//.test(path) && !isPacked(path)),
             suffix).filter((path) => !isOtherGames(path));
-        page.chosen = assets;
-        page.assets = assets.map(sourceOf);
         const first = assets.filter(isFirst);
         const forMenu = assets.filter((path) => !isFirst(path) && isForMenu(path));
         const rest = assets.filter((path) => !isFirst(path) && !isForMenu(path));
         const later = rest.filter(isForLater);
         const sounds = rest.filter(isSound);
         const forPlay = rest.filter((path) => !isForLater(path) && !isSound(path));
-        page.forMenu = stage([...program.files, ...first, ...forMenu]);
+        return { assets, first, forMenu, forPlay, sounds, later, beforeMenu: [...program.files, ...first, ...forMenu] };
+    }
+
+    // Until the program can tell the resolution of its pictures, the bar counts what the menu needs at the one
+    // that the screen's pixels suggest, so that it does not go back once the program tells.
+    function likelySuffix() {
+        const pixels = Math.max(screen.width, screen.height, innerWidth, innerHeight) * devicePixelRatio;
+        return pixels >= 1800 ? "@4x" : pixels >= 900 ? "@2x" : "";
+    }
+
+    function planFiles(suffix) {
+        const { assets, first, forMenu, forPlay, sounds, later, beforeMenu } = planOf(suffix);
+        page.chosen = assets;
+        page.assets = assets.map(sourceOf);
+        page.forMenu = stage(beforeMenu);
         page.forPlay = stage(forPlay);
         loading.stage = page.forMenu;
         enqueue(first, rank.first);
@@ -710,11 +727,7 @@
     };
 
     function fetchProgramFile(path) {
-        files.received.set(path, 0);
-        return fetchChecked(path, (count) => {
-            files.received.set(path, count);
-            drawLoading();
-        }).then((bytes) => {
+        return fetchCounted(path).then((bytes) => {
             files.arrived.add(path);
             return bytes;
         });
@@ -751,8 +764,7 @@
         for (const file of list) {
             listed.set(file[0], file);
         }
-        // Until the program can tell the resolution of its pictures, the bar counts what it knows of.
-        loading.stage = stage(program.files);
+        loading.stage = stage(planOf(likelySuffix()).beforeMenu);
         const [script, code] = program.files.map(fetchProgramFile);
         program.code = code;
         code.catch(() => {});
