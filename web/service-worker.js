@@ -1,28 +1,46 @@
 // Keeps what this device plays of one build of the site in a cache of its own, so that a game once opened starts
-// and plays with no network. Each page tells the worker its files: its game's program, the pictures of its
-// screen's resolution, and what both games share; so a player of one game on a phone keeps neither the other
-// game nor the pictures of other screens. Any other file of the build that a page asks for is kept as it comes.
+// and plays with no network. Each page tells the worker its files and hands it those that it has: its game's
+// program, the pictures of its screen's resolution, and what both games share; so a player of one game on a
+// phone keeps neither the other game nor the pictures of other screens. The worker fetches the files that it was
+// not handed, and tries again, with growing pauses and at every start of a page, until it has them all.
 //
-// A new build installs beside the old one, in the background, with the files that the old one kept and those new
-// in it, and takes over only once every one of them is in and no page of the old build is open. Every file of its
-// build that the worker answers with, from its cache or from the network, is checked to be that build's, so a page
-// gets all of its files from one build. The old caches go when the new build takes over. The saved games are the
-// page's, in its own storage, and are never touched here.
+// The worker keeps as its own only the files of its build, checked against the build's list whatever the server
+// packed on the way. What it does not keep it fetches for the page: a page checks each file itself. A new build
+// installs beside the old one, in the background, with the files that the old one kept, and takes over as soon
+// as it has them: the next start of a page, a reload included, runs it. A page of an earlier build that is still
+// open tells the worker its build with each request, and gets the files of its own build for as long as it is
+// open; the old caches go once no page of theirs is. The saved games are the page's, in its own storage, and are
+// never touched here.
 //
 // The build puts `"use strict"` and `site` before this code: its build id, and each file as
-// [path, bytes, SHA-256 in hex].
+// [path, bytes, SHA-256 in hex, screen, game].
 
 const CACHE_PREFIX = "quorble-";
 const CACHE_NAME = CACHE_PREFIX + site.build;
+// Which build each open page is of, across the builds of the worker. Its name is no build's.
+const PAGES_CACHE = "quorble:pages";
+const BUILD_HEADER = "Quorble-Build";
+const AS_PAGE_HEADER = "Quorble-As-Page";
 // Requests in flight at once while files are kept.
 const PARALLEL_FETCHES = 6;
+// Between the tries of the files that could not be kept, and for how long they are tried in one go: a worker
+// may be stopped after a few minutes of one task, and the next start of a page takes it up again.
+const FIRST_PAUSE_MS = 1000;
+const LONGEST_PAUSE_MS = 30000;
+const KEEPING_MS = 4 * 60 * 1000;
 
 const urlOf = (path) => new URL(path, self.registration.scope).href;
 const pathOf = (url) => url.slice(self.registration.scope.length);
 const filesByUrl = new Map(site.files.map((file) => [urlOf(file[0]), file]));
-// Each build's cache also holds the paths of its build, so that the next build can tell the files that are new in
-// it from those that this device does not play. No file of the site has this address.
+const filesByPath = new Map(site.files.map((file) => [file[0], file]));
+// Beside its files, each build's cache holds the paths of its build, so that the next build can tell the files
+// that are new in it from those that this device does not play; and the paths that its pages asked it to keep.
+// No file of the site has these addresses.
 const LIST_URL = urlOf("service-worker.js?files");
+const WANTED_URL = urlOf("service-worker.js?wanted");
+const PAGES_URL = urlOf("service-worker.js?pages");
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function hex(buffer) {
     return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, "0")).join("");
@@ -31,45 +49,64 @@ function hex(buffer) {
 // The server has another build's file than this one's.
 class OtherBuildError extends Error {}
 
+// Whether the bytes are the file of this build: a packed file that the server unpacked on the way is its
+// unpacked file.
+async function isOwn(path, body) {
+    const digest = hex(await crypto.subtle.digest("SHA-256", body));
+    return [path, path.replace(/\.gz$/, "")].some((as) => {
+        const file = filesByPath.get(as);
+        return file && file[1] === body.byteLength && file[2] === digest;
+    });
+}
+
+// An answer to keep: the bytes as the browser handed them over, which no longer carry the server's packing.
+function keepable(body, type) {
+    return new Response(body, { status: 200, headers: type ? { "Content-Type": type } : {} });
+}
+
 // A file as the list has it, or an error: a server caught between two builds must not leave a mix of them. What
 // the page has just fetched is in the browser's own cache, and is taken from there without asking the server
 // again; a file there that does not match, as one of another build, is fetched once more past that cache.
-async function fetchChecked(file) {
-    return (await fetchIfMatching(file, "force-cache")) ?? (await fetchIfMatching(file, "reload")) ??
-        Promise.reject(new OtherBuildError(`${file[0]} is not the file of build ${site.build}`));
+async function fetchChecked([path]) {
+    for (const cache of ["force-cache", "reload"]) {
+        const response = await fetch(urlOf(path), { cache });
+        if (!response.ok) {
+            throw new Error(`${path}: ${response.status}`);
+        }
+        const body = await response.arrayBuffer();
+        if (await isOwn(path, body)) {
+            return keepable(body, response.headers.get("Content-Type"));
+        }
+    }
+    throw new OtherBuildError(`${path} is not the file of build ${site.build}`);
 }
 
-async function fetchIfMatching([path, bytes, sha256], cacheMode) {
-    const response = await fetch(urlOf(path), { cache: cacheMode });
-    if (!response.ok) {
-        throw new Error(`${path}: ${response.status}`);
-    }
-    const body = await response.arrayBuffer();
-    if (body.byteLength !== bytes || hex(await crypto.subtle.digest("SHA-256", body)) !== sha256) {
-        return null;
-    }
-    const { status, statusText, headers } = response;
-    return new Response(body, { status, statusText, headers });
-}
-
-// Runs the job on each item, a few at a time. The first failure stops the rest, and is thrown.
+// Runs the job on each item, a few at a time; gives the failures.
 async function eachFew(items, job) {
     const waiting = [...items];
+    const failures = [];
     const runner = async () => {
         while (waiting.length > 0) {
-            await job(waiting.shift());
+            await job(waiting.shift()).catch((error) => failures.push(error));
         }
     };
-    try {
-        await Promise.all(Array.from({ length: PARALLEL_FETCHES }, runner));
-    } finally {
-        waiting.length = 0;
-    }
+    await Promise.all(Array.from({ length: PARALLEL_FETCHES }, runner));
+    return failures;
 }
 
+const isOwnRecord = (url) => url === LIST_URL || url === WANTED_URL;
+
 async function heldPaths(cache) {
-    return (await cache.keys()).map((request) => request.url).filter((url) => url !== LIST_URL).map(pathOf);
+    return (await cache.keys()).map((request) => request.url).filter((url) => !isOwnRecord(url)).map(pathOf);
 }
+
+async function readJson(cache, url) {
+    const response = await cache.match(url);
+    return (await response?.json().catch(() => null)) ?? null;
+}
+
+const writeJson = (cache, url, value) =>
+    cache.put(url, new Response(JSON.stringify(value), { headers: { "Content-Type": "application/json" } }));
 
 // The "@2x" and "@4x" variants of a file stand beside it for sharper screens, but only a picture's are played.
 const VARIANT = /@[24]x(?=\.[a-z]+$)/;
@@ -120,12 +157,6 @@ function carriedOver(oldPaths, held) {
     return carried;
 }
 
-// The paths of the build of a cache. One from before caches kept them held every file of its build.
-async function buildPaths(cache, held) {
-    const list = await cache.match(LIST_URL);
-    return (await list?.json().catch(() => null)) ?? held;
-}
-
 // The files that the caches of other builds stand for and this build's cache lacks.
 async function notCarriedYet(cache) {
     const wanted = new Set();
@@ -133,7 +164,9 @@ async function notCarriedYet(cache) {
         if (name.startsWith(CACHE_PREFIX) && name !== CACHE_NAME) {
             const old = await caches.open(name);
             const held = await heldPaths(old);
-            carriedOver(await buildPaths(old, held), held).forEach((path) => wanted.add(path));
+            // One from before caches kept their paths held every file of its build.
+            const oldPaths = (await readJson(old, LIST_URL)) ?? held;
+            carriedOver(oldPaths, held).forEach((path) => wanted.add(path));
         }
     }
     const has = new Set(await heldPaths(cache));
@@ -141,26 +174,46 @@ async function notCarriedYet(cache) {
 }
 
 // A first build keeps nothing before a page tells it its files. A later one keeps what the builds before it kept,
-// also what their pages have them keep while it installs.
+// also what their pages have them keep while it installs, and takes over once it has them all.
 async function fillCache() {
     // What an install that failed half way may have left.
     await caches.delete(CACHE_NAME);
     const cache = await caches.open(CACHE_NAME);
     try {
-        const paths = JSON.stringify(site.files.map(([path]) => path));
-        await cache.put(LIST_URL, new Response(paths, { headers: { "Content-Type": "application/json" } }));
+        await writeJson(cache, LIST_URL, site.files.map(([path]) => path));
         for (let missing = await notCarriedYet(cache); missing.length > 0; missing = await notCarriedYet(cache)) {
-            await eachFew(missing, async (file) => cache.put(urlOf(file[0]), await fetchChecked(file)));
+            const [failure] = await eachFew(missing, async (file) => cache.put(urlOf(file[0]), await fetchChecked(file)));
+            if (failure) {
+                throw failure;
+            }
         }
     } catch (error) {
         await caches.delete(CACHE_NAME);
         throw error;
     }
+    await self.skipWaiting();
 }
 
-async function dropOtherBuilds() {
+// The pages open now, by their client ids, with their builds; those of pages that have gone are forgotten.
+async function openPages(record) {
+    const open = new Set((await self.clients.matchAll({ type: "window", includeUncontrolled: true })).map(({ id }) => id));
+    return Object.fromEntries(Object.entries(record).filter(([id]) => open.has(id)));
+}
+
+async function notePage(clientId, build) {
+    const cache = await caches.open(PAGES_CACHE);
+    const pages = await openPages((await readJson(cache, PAGES_URL)) ?? {});
+    await writeJson(cache, PAGES_URL, { ...pages, [clientId]: build });
+}
+
+// The caches of other builds than this one and those of the pages still open.
+async function dropUnusedBuilds() {
+    const cache = await caches.open(PAGES_CACHE);
+    const pages = await openPages((await readJson(cache, PAGES_URL)) ?? {});
+    await writeJson(cache, PAGES_URL, pages);
+    const inUse = new Set([site.build, ...Object.values(pages)].map((build) => CACHE_PREFIX + build));
     for (const name of await caches.keys()) {
-        if (name.startsWith(CACHE_PREFIX) && name !== CACHE_NAME) {
+        if (name.startsWith(CACHE_PREFIX) && !inUse.has(name)) {
             await caches.delete(name);
         }
     }
@@ -178,18 +231,74 @@ function keepFile(cache, file) {
     return keeping.get(url);
 }
 
-// Paths from the site's folder. Those of no file of this build are not ours to keep.
-async function keepAll(paths) {
-    const cache = await caches.open(CACHE_NAME);
+// What the pages of this build asked it to keep, and what of it the cache lacks.
+async function missingFiles(cache) {
     const has = new Set((await cache.keys()).map((request) => request.url));
-    const urls = new Set(paths.filter((path) => typeof path === "string").map(urlOf));
-    const missing = [...urls].filter((url) => !has.has(url)).map((url) => filesByUrl.get(url)).filter(Boolean);
-    await eachFew(missing, (file) => keepFile(cache, file));
+    return ((await readJson(cache, WANTED_URL)) ?? []).map(urlOf).filter((url) => !has.has(url))
+        .map((url) => filesByUrl.get(url)).filter(Boolean);
+}
+
+// Until every file that a page asked for is kept. A server that has moved on to another build has the browser
+// look for the next worker, which keeps them instead.
+async function finishCopy() {
+    const cache = await caches.open(CACHE_NAME);
+    const deadline = Date.now() + KEEPING_MS;
+    for (let pauseMs = FIRST_PAUSE_MS; ; pauseMs = Math.min(2 * pauseMs, LONGEST_PAUSE_MS)) {
+        const missing = await missingFiles(cache);
+        if (missing.length === 0) {
+            return true;
+        }
+        const failures = await eachFew(missing, (file) => keepFile(cache, file));
+        if (failures.some((error) => error instanceof OtherBuildError)) {
+            await self.registration.update().catch(() => {});
+            return false;
+        }
+        if (failures.length === 0) {
+            continue;
+        }
+        if (Date.now() + pauseMs > deadline) {
+            return false;
+        }
+        await Promise.race([sleep(pauseMs), copy.nudged]);
+    }
+}
+
+// One copy at a time; a page's word that the network is back, or a new page, ends its pause.
+const copy = { running: null, nudged: null, nudge: () => {} };
+function resetNudge() {
+    copy.nudged = new Promise((resolve) => {
+        copy.nudge = resolve;
+    });
+}
+resetNudge();
+
+function keepCopying() {
+    copy.nudge();
+    resetNudge();
+    copy.running ??= finishCopy().finally(() => {
+        copy.running = null;
+    });
+    return copy.running;
+}
+
+// Paths from the site's folder, with the bytes that the page already has. Those of no file of this build are
+// not ours to keep.
+async function keepAll(paths, handed) {
+    const cache = await caches.open(CACHE_NAME);
+    const wanted = new Set((await readJson(cache, WANTED_URL)) ?? []);
+    paths.filter((path) => typeof path === "string" && filesByPath.has(path)).forEach((path) => wanted.add(path));
+    await writeJson(cache, WANTED_URL, [...wanted]);
+    for (const [path, body] of handed) {
+        if (filesByPath.has(path) && body instanceof ArrayBuffer && (await isOwn(path, body))) {
+            await cache.put(urlOf(path), keepable(body, null));
+        }
+    }
+    return keepCopying();
 }
 
 // Pages come by their path alone, and the site's folder is its index.
-function cachedUrl(request) {
-    if (request.mode !== "navigate") {
+function cachedUrl(request, isPage) {
+    if (!isPage) {
         return request.url;
     }
     const url = new URL(request.url);
@@ -198,74 +307,87 @@ function cachedUrl(request) {
     return url.href === self.registration.scope ? urlOf("index.html") : url.href;
 }
 
-// What a page that this build cannot give its files is told while the next build comes: to ask again soon. A
-// page to show, where it is the page itself that was asked for.
-const RETRY_AFTER_S = 2;
-const COMING_PAGE = `<!doctype html><html lang="en"><meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1"><title>Quorble</title>
-<body style="margin:0;height:100vh;display:flex;align-items:center;justify-content:center;background:#0c2129;
-color:#fff;font:bold 18px sans-serif">A new version of the game is on its way\u2026
-<script>
-navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
-setTimeout(() => location.reload(), 10000);
-</script>`;
-
-// The server has moved on to another build, so this one can give a page nothing that it has not kept. The next
-// build is fetched, and takes over as soon as it is in: the pages of this one have all their files by then.
-async function makeWayForNextBuild() {
-    await self.registration.update();
-    (self.registration.installing ?? self.registration.waiting)?.postMessage({ takeOver: true });
+// From the network, for the page as it comes; and into the cache once whole, where it is this build's file.
+async function fromNetwork(event, url, file) {
+    const response = await fetch(event.request);
+    if (!file || !response.ok || response.status !== 200 || keeping.has(url)) {
+        return response;
+    }
+    const [forPage, forCache] = response.body.tee();
+    const type = response.headers.get("Content-Type");
+    const kept = new Response(forCache).arrayBuffer()
+        .then(async (body) => (await isOwn(file[0], body)) && caches.open(CACHE_NAME)
+            .then((cache) => cache.put(url, keepable(body, type))))
+        .catch(() => {})
+        .finally(() => keeping.delete(url));
+    keeping.set(url, kept);
+    event.waitUntil(kept);
+    const { status, statusText, headers } = response;
+    return new Response(forPage, { status, statusText, headers });
 }
 
-function comeAgain(request) {
-    const isPage = request.mode === "navigate";
-    return new Response(isPage ? COMING_PAGE : "", {
-        status: 503,
-        headers: { "Content-Type": isPage ? "text/html; charset=utf-8" : "text/plain", "Retry-After": `${RETRY_AFTER_S}` },
-    });
+// A page of an earlier build gets its files from that build's cache while it has them.
+async function fromBuild(event, build, url) {
+    const cacheName = CACHE_PREFIX + build;
+    const cached = (await caches.has(cacheName)) && (await (await caches.open(cacheName)).match(url));
+    return cached || fetch(event.request);
 }
 
-// A file of the build comes from the cache, or is fetched, checked and kept; any other request goes its way.
+// A file of the build comes from the cache, or from the network and is kept; any other request, and one that
+// asks past every cache, goes its way.
 async function respond(event) {
     const { request } = event;
-    const url = cachedUrl(request);
+    const isPage = request.mode === "navigate" || request.headers.has(AS_PAGE_HEADER);
+    const url = cachedUrl(request, isPage);
+    const build = request.headers.get(BUILD_HEADER);
+    if (isPage && request.mode === "navigate") {
+        event.waitUntil(keepCopying().catch(() => {}));
+    }
+    if (build && build !== site.build) {
+        return fromBuild(event, build, url);
+    }
     const file = filesByUrl.get(url);
-    if (!file) {
+    const isPast = !isPage && (request.cache === "reload" || request.cache === "no-store");
+    if (!file || isPast) {
         return fetch(request);
     }
-    const cache = await caches.open(CACHE_NAME);
-    const cached = await cache.match(url);
-    if (cached) {
-        return cached;
-    }
-    try {
-        await keepFile(cache, file);
-    } catch (error) {
-        if (!(error instanceof OtherBuildError)) {
-            throw error;
-        }
-        event.waitUntil(makeWayForNextBuild().catch(() => {}));
-        return comeAgain(request);
-    }
-    return (await cache.match(url)) ?? Response.error();
+    await keeping.get(url)?.catch(() => {});
+    const cached = await (await caches.open(CACHE_NAME)).match(url);
+    return cached ?? (isPage && request.mode !== "navigate" ? fetch(url, { cache: "reload" }) : fromNetwork(event, url, file));
 }
 
 self.addEventListener("install", (event) => event.waitUntil(fillCache()));
 
-self.addEventListener("activate", (event) => event.waitUntil(dropOtherBuilds()));
+// Every page of the site comes under this build at once; those of earlier builds keep getting theirs, and hear
+// that a new version is ready.
+self.addEventListener("activate", (event) => event.waitUntil((async () => {
+    await self.clients.claim();
+    await dropUnusedBuilds();
+    for (const client of await self.clients.matchAll({ type: "window" })) {
+        client.postMessage({ ready: site.build });
+    }
+})()));
 
-// A page tells the files that it plays: `{ keep: [path, ...] }`. The build before this one, once its server has
-// moved on, asks this one to take over at once: `{ takeOver: true }`.
+// A page says its build when it starts: `{ page: build }`; and tells the files that it plays, with the bytes of
+// those that it has: `{ keep: [path, ...], build, files: [[path, ArrayBuffer], ...] }`. The worker answers
+// `{ kept: build }` once it keeps them all. A page of another build has the browser look for the next worker.
 self.addEventListener("message", (event) => {
-    if (event.data?.takeOver) {
-        self.skipWaiting();
+    const { data, source } = event;
+    if (typeof data?.page === "string") {
+        event.waitUntil(notePage(source.id, data.page).then(() => data.page === site.build || self.registration.update())
+            .then(() => keepCopying()).catch(() => {}));
         return;
     }
-    const paths = event.data?.keep;
-    if (Array.isArray(paths)) {
-        event.waitUntil(keepAll(paths)
-            .catch((error) => console.warn("WARNING: cannot keep the files for offline play:", error)));
+    if (!Array.isArray(data?.keep)) {
+        return;
     }
+    if (data.build !== site.build) {
+        event.waitUntil(self.registration.update().catch(() => {}));
+        return;
+    }
+    event.waitUntil(keepAll(data.keep, Array.isArray(data.files) ? data.files : [])
+        .then((isWhole) => isWhole && source?.postMessage({ kept: site.build }))
+        .catch((error) => console.warn("WARNING: cannot keep the files for offline play:", error)));
 });
 
 self.addEventListener("fetch", (event) => {

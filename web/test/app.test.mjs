@@ -19,7 +19,7 @@ import {
     appContext, chosenAssets, filesPlayed, GamePage, imageSuffix, launchBrowser, launchProfile, PATIENCE_MS, PHONE,
     phoneContext, RESOLUTIONS, ROOT, siteAssets, siteUrl, sleep, SMALL_PHONE,
 } from './browser.mjs';
-import { LIST, makeServiceWorker, WORKER } from '../make-service-worker.mjs';
+import { LIST, makeLists, WORKER } from '../make-lists.mjs';
 
 const GAMES = { match: 'Quorble Match', slider: 'Quorble Slider' };
 const ICONS = [
@@ -42,8 +42,8 @@ const NEW_LATER_S = 60;
 const MAX_STARTS = 5;
 const RESTART_MS = 500;
 const PNG_SIGNATURE = '89504e470d0a1a0a';
-// Beside the files, the worker keeps its build's list of them.
-const WORKER_LIST = `${WORKER}?files`;
+// Beside the files, the worker keeps its build's list of them, and the list of what its pages asked it to keep.
+const WORKER_LISTS = [`${WORKER}?files`, `${WORKER}?wanted`];
 
 // Polls until the answer holds, also through the page's own reloads, and gives the answer.
 async function poll(ask, holds, what, patience = PATIENCE_MS) {
@@ -275,7 +275,7 @@ for (const { device, screen, suffix, games } of PLAYERS) {
             assert.equal(caches.length, 1, 'one cache');
             assert.ok(caches[0].startsWith(CACHE_PREFIX));
             const firstFiles = await filesPlayed(siteUrl(), first, suffix);
-            assert.deepEqual(await awaitKept(phone, caches[0], firstFiles), [...firstFiles, WORKER_LIST].sort(),
+            assert.deepEqual(await awaitKept(phone, caches[0], firstFiles), [...firstFiles, ...WORKER_LISTS].sort(),
                 `what ${first} plays, and nothing of ${second}`);
             assert.deepEqual(phone.errors, [], 'no error on the page');
             await phone.page.close();
@@ -285,7 +285,7 @@ for (const { device, screen, suffix, games } of PLAYERS) {
             await dealArcade(phone);
             assert.ok((await workerState(phone)).controlled, 'the worker serves the page');
             const both = [...new Set([...firstFiles, ...await filesPlayed(siteUrl(), second, suffix)])];
-            assert.deepEqual(await awaitKept(phone, caches[0], both), [...both, WORKER_LIST].sort(),
+            assert.deepEqual(await awaitKept(phone, caches[0], both), [...both, ...WORKER_LISTS].sort(),
                 'what both games play');
             // A picture of another resolution, as another screen would ask for.
             const assets = await siteAssets();
@@ -329,12 +329,12 @@ function rebuild(folder, mark, secondsLater) {
     appendFileSync(path.join(folder, 'page.css'), `\n/* ${mark} */\n`);
     appendFileSync(path.join(folder, UNPLAYED_PROGRAM), `\n// ${mark}\n`);
     writeFileSync(path.join(folder, ADDED_SCRIPT), `// ${mark}\n`);
-    const assets = JSON.parse(readFileSync(path.join(folder, LIST), 'utf8')).map(([file]) => file);
+    const assets = JSON.parse(readFileSync(path.join(folder, LIST), 'utf8')).files.map(([file]) => file);
     const variantsOf = (file) => RESOLUTIONS.map((suffix) => file.replace(/\.webp$/, `${suffix}.webp`));
     const picture = assets.find((file) => variantsOf(file).every((variant) => assets.includes(variant)));
     variantsOf(picture).forEach((variant, i) =>
         copyFileSync(path.join(folder, variant), path.join(folder, ADDED_PICTURES[i])));
-    const build = makeServiceWorker(folder);
+    const build = makeLists(folder);
     const date = Date.now() / 1000 + secondsLater;
     for (const file of ['page.css', WORKER]) {
         utimesSync(path.join(folder, file), date, date);

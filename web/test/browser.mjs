@@ -161,7 +161,7 @@ export function chosenAssets(assets, suffix) {
 
 // The paths of the site's files, from its list of them.
 export async function siteFiles(site = siteUrl()) {
-    return (await (await fetch(`${site}files.json`)).json()).map(([file]) => file);
+    return (await (await fetch(`${site}files.json`, { cache: 'no-cache' })).json()).files.map(([file]) => file);
 }
 
 // The site's pictures, sounds and fonts as the game reads them, which the site may also hold packed.
@@ -173,7 +173,7 @@ export async function siteAssets(site = siteUrl()) {
 // the site has, the game's program, page and icons, and the assets for its resolution but the other game's splash
 // and icon.
 export async function filesPlayed(site, game, suffix) {
-    const shell = ['index.html', 'page.js', 'page.css', 'saves.js', 'files.json', `${game}.html`,
+    const shell = ['index.html', 'page.js', 'page.css', 'saves.js', 'loader.js', 'files.json', `${game}.html`,
         `${game}.webmanifest`, `quorble-${game}.js.gz`, `quorble-${game}.wasm.gz`,
         ...ICON_FILES.map((file) => `icons/${game}/${file}`)];
     const served = await Promise.all(shell.map(async (file) => (await fetch(site + file, { method: 'HEAD' })).ok));
