@@ -4,6 +4,35 @@
 
 namespace platform {
 
+namespace {
+
+// Nothing when no area of the box shows: a control scrolled just out of sight still has its edge on the
+// view's, and must be out of reach all the same.
+std::optional<Bounds> shownPart(Bounds box, const std::optional<Bounds>& clip) {
+    if (!clip) {
+        return box;
+    }
+    const Bounds shown = intersect(box, *clip);
+    if (shown.width <= 0 || shown.height <= 0) {
+        return std::nullopt;
+    }
+    return shown;
+}
+
+// A finger takes a box anywhere in a square of at least its reach around the box's centre, so that a small
+// control is as easy to hit as a large one.
+std::optional<double> missWithinReach(Bounds box, const TouchEvent& event) {
+    const Size reach{std::max(box.width, event.reach), std::max(box.height, event.reach)};
+    const Point p = event.position;
+    if (event.reach <= 0 || !Bounds::around(box.centre(), reach).contains(p)) {
+        return std::nullopt;
+    }
+    return length({std::max({box.x - p.x, 0.0, p.x - box.x - box.width}),
+                   std::max({box.y - p.y, 0.0, p.y - box.y - box.height})});
+}
+
+} // namespace
+
 Group* DisplayObject::parent() const {
     return parent_;
 }
@@ -42,17 +71,31 @@ bool DisplayObject::covers(Point point) const {
 }
 
 std::optional<double> DisplayObject::missedBy(const TouchEvent& event) const {
-    if (covers(event.position)) {
-        return 0.0;
-    }
-    const Bounds box = toContent().enclose(localBounds());
-    const Size reach{std::max(box.width, event.reach), std::max(box.height, event.reach)};
-    const Point p = event.position;
-    if (event.reach <= 0 || !Bounds::around(box.centre(), reach).contains(p)) {
+    return missedBy(event, clipAbove());
+}
+
+// A player aims at what shows, so a touch is judged against the part of the box that the clip leaves.
+std::optional<double> DisplayObject::missedBy(const TouchEvent& event,
+                                              const std::optional<Bounds>& clip) const {
+    const auto shown = shownPart(toContent().enclose(localBounds()), clip);
+    if (!shown) {
         return std::nullopt;
     }
-    return length({std::max({box.x - p.x, 0.0, p.x - box.x - box.width}),
-                   std::max({box.y - p.y, 0.0, p.y - box.y - box.height})});
+    if (covers(event.position) && (!clip || clip->contains(event.position))) {
+        return 0.0;
+    }
+    return missWithinReach(*shown, event);
+}
+
+std::optional<Bounds> DisplayObject::clipAbove() const {
+    std::optional<Bounds> clip;
+    for (const Group* group = parent_; group; group = group->parent()) {
+        if (const auto own = group->childClip()) {
+            const Bounds inContent = group->toContent().enclose(*own);
+            clip = clip ? intersect(*clip, inContent) : inContent;
+        }
+    }
+    return clip;
 }
 
 std::optional<Placement> DisplayObject::placeIn(const Placement& outer) const {

@@ -57,9 +57,14 @@ public:
     Transform toContent() const;
     // Whether a point in content coordinates lies on the object, clipped or not.
     bool covers(Point point) const;
-    // By how much a touch misses the object's edges, in content units: 0 on the object, and nothing beyond
-    // the touch's reach.
+    // By how much a touch misses the edges of the part of the object that shows through the clips above it,
+    // in content units: 0 on that part, and nothing beyond the touch's reach or while none of the object
+    // shows.
     std::optional<double> missedBy(const TouchEvent& event) const;
+    // The same, given the clip above the object in content coordinates, as a walk down the tree knows it.
+    std::optional<double> missedBy(const TouchEvent& event, const std::optional<Bounds>& clip) const;
+    // The part of content coordinates that the containers above the object show; nothing while none clips.
+    std::optional<Bounds> clipAbove() const;
     // The placement of the object, and of its children, given that of its parent. Nothing while it is hidden.
     virtual std::optional<Placement> placeIn(const Placement& outer) const;
     // Appends the object with all in it.
@@ -121,6 +126,8 @@ private:
     friend class DisplayObject;
     using Children = std::vector<std::unique_ptr<DisplayObject>>;
 
+    // The rectangle of the group's own coordinates outside which its children are hidden, if there is one.
+    virtual std::optional<Bounds> childClip() const { return std::nullopt; }
     void adopt(std::unique_ptr<DisplayObject> child);
     Children::iterator find(const DisplayObject& child);
     void destroy(Children::iterator child);
@@ -137,6 +144,8 @@ public:
     std::optional<Placement> placeIn(const Placement& outer) const override;
 
 private:
+    std::optional<Bounds> childClip() const override { return clip_; }
+
     Bounds clip_;
 };
 

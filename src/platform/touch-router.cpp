@@ -45,7 +45,7 @@ Reached reachedIn(DisplayObject& object, const Placement& outer, const TouchEven
     }
     const Group* group = object.asGroup();
     const Reached inside = group ? reachedAmong(*group, *placement, event) : Reached{};
-    const auto miss = object.takesTouches() ? object.missedBy(event) : std::nullopt;
+    const auto miss = object.takesTouches() ? object.missedBy(event, placement->clip) : std::nullopt;
     if (inside.isOn() || !miss) {
         return inside;
     }
@@ -56,7 +56,8 @@ Reached reachedIn(DisplayObject& object, const Placement& outer, const TouchEven
 }
 
 // The control that the touch is on, topmost first. A finger that is on none takes the one whose edges are
-// nearest within its reach.
+// nearest within its reach. Only what shows of a control counts, so one scrolled out of a view is out of
+// reach.
 DisplayObject* controlAt(const Handle<Group>& view, const TouchEvent& event) {
     if (!view) {
         return nullptr;

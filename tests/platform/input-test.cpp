@@ -217,6 +217,16 @@ protected:
     }
 
     double offset() const { return 50 - content.toContent().origin.y; }
+    // By a slow drag, which leaves no momentum.
+    void scrollTo(double wanted) {
+        runtime.wheel(SPOT, -1000);
+        began(SPOT);
+        runFrames(1);
+        moved(SPOT - Point{0, wanted});
+        runtime.advance(200);
+        ended(SPOT - Point{0, wanted});
+        ASSERT_EQ(offset(), wanted);
+    }
     void dragUp() {
         began(SPOT);
         for (int step = 1; step <= 3; ++step) {
@@ -243,6 +253,33 @@ TEST_F(ScrollTest, AFingerNearAButtonInTheViewPressesItAndAMouseThereDoesNot) {
     tapBy(SPOT + Point{0, 25}, 60);
     tapBy(SPOT + Point{0, 25}, 0);
     EXPECT_THAT(log, ElementsAre("button"));
+}
+
+// The button spans x 80 to 120, and y 80 to 120 less the offset; the view shows y 50 to 150.
+TEST_F(ScrollTest, OnlyThePartOfAButtonThatTheViewShowsTakesTouches) {
+    constexpr double FINGER = 44;
+    struct Case {
+        std::string what;
+        double offset;
+        Point where;
+        double reach;
+        Log fired;
+    };
+    for (const Case& each : {
+             Case{"wholly out, a finger just inside the view", 71, {100, 51}, FINGER, {}},
+             Case{"out with its edge on the view's, a finger just inside", 70, {100, 52}, FINGER, {}},
+             Case{"out with its edge on the view's, a mouse on both edges", 70, {100, 50}, 0, {}},
+             Case{"partly out, a finger on what shows", 60, {100, 52}, FINGER, {"button"}},
+             Case{"partly out, a finger within reach of what shows", 60, {121, 76}, FINGER, {"button"}},
+             Case{"partly out, a finger beyond reach of what shows", 60, {100, 78}, FINGER, {}},
+             Case{"partly out, a mouse on what shows", 60, {100, 59}, 0, {"button"}},
+             Case{"partly out, a mouse just below it", 60, {100, 61}, 0, {}},
+         }) {
+        runtime.advance(1000);
+        scrollTo(each.offset);
+        tapBy(each.where, each.reach);
+        EXPECT_EQ(takeLog(), each.fired) << each.what;
+    }
 }
 
 TEST_F(ScrollTest, FlickGlidesOnAndComesToRest) {
