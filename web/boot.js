@@ -62,6 +62,9 @@
         failed: false,
         // What the page does before it starts again on another build: the game saves.
         beforeLeaving: () => {},
+        // The program's files on their way, by path.
+        program: new Map(),
+        heardProgram: () => {},
     };
 
     function say(text) {
@@ -440,7 +443,21 @@
         for (const file of list.files) {
             boot.listed.set(file[0], file);
         }
+        fetchProgram();
         return list;
+    }
+
+    // The program's script and its code, packed where the browser can unpack them, are the largest of the first
+    // files: they start as soon as the list is in, while the page's own scripts come. The loader takes them over,
+    // and hears of their bytes through `heardProgram`.
+    const canUnpack = typeof DecompressionStream === "function";
+    const programFiles = ["js", "wasm"].map((kind) => `quorble-${game}.${kind}${canUnpack ? ".gz" : ""}`);
+    function fetchProgram() {
+        for (const path of programFiles) {
+            const fetched = fetchChecked(path, (count) => boot.heardProgram(path, count));
+            fetched.catch(() => {});
+            boot.program.set(path, fetched);
+        }
     }
 
     // The page's style and scripts, fetched side by side with the list, and run in their order once all are in.
@@ -452,7 +469,7 @@
         }
     }
 
-    Object.assign(boot, { CannotStart, fetchChecked, fail, list: fetchOwnList() });
+    Object.assign(boot, { CannotStart, fetchChecked, fail, programFiles, list: fetchOwnList() });
     boot.list.catch(() => {});
     window.quorbleBoot = boot;
     loadPage().catch(fail);

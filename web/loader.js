@@ -155,20 +155,26 @@
         }
     }
 
-    // A file as the build made it, its bytes counted on the loading bar as they come, and unpacked.
-    async function fetchCounted(path, source = path) {
+    function heard(path, count) {
         files.heardAt.set(path, performance.now());
-        const { bytes, as } = await boot.fetchChecked(source, (count) => {
-            files.heardAt.set(path, performance.now());
-            files.received.set(path, Math.max(files.received.get(path) ?? 0, count));
-            drawLoading();
-        });
+        files.received.set(path, Math.max(files.received.get(path) ?? 0, count));
+        drawLoading();
+    }
+
+    // A file as the build made it, counted in full, and unpacked; the bytes of a packed file are kept as they came.
+    function taken(path, source, { bytes, as }) {
         files.received.set(path, sizeOf(path));
         if (as === source && isPacked(source)) {
             files.packed.set(source, bytes);
             return unpack(bytes);
         }
         return bytes;
+    }
+
+    // A file as the build made it, its bytes counted on the loading bar as they come.
+    async function fetchCounted(path, source) {
+        files.heardAt.set(path, performance.now());
+        return taken(path, source, await boot.fetchChecked(source, (count) => heard(path, count)));
     }
 
     // Into the program's folder, where the program reads it.
@@ -253,18 +259,19 @@
         return pixels >= 1800 ? "@4x" : pixels >= 900 ? "@2x" : "";
     }
 
-    const programFile = (name) => (canUnpack ? `${name}.gz` : name);
-
-    // The program's script and its code, fetched side by side as soon as the list of files is in; the script
+    // The program's script and its code, which the page started to fetch as soon as the list was in; the script
     // runs once it is in.
+    async function programBytes(path) {
+        const bytes = taken(path, path, await boot.program.get(path));
+        files.arrived.add(path);
+        return bytes;
+    }
+
     async function loadProgram() {
         await boot.list;
         loader.forMenu = stage(planOf(likelySuffix()).beforeMenu);
         showLoading();
-        const [script, code] = loader.program.files.map((path) => fetchCounted(path).then((bytes) => {
-            files.arrived.add(path);
-            return bytes;
-        }));
+        const [script, code] = loader.program.files.map(programBytes);
         loader.program.code = code;
         code.catch(() => {});
         const bytes = await script;
@@ -277,8 +284,9 @@
         });
     }
 
+    boot.heardProgram = heard;
     const loader = {
-        program: { files: [programFile(`quorble-${game}.js`), programFile(`quorble-${game}.wasm`)], code: null },
+        program: { files: boot.programFiles, code: null },
         // The assets that this page chose, the files that it fetches for them, and what each screen waits for.
         chosen: [],
         forMenu: stage([]),

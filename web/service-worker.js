@@ -374,7 +374,8 @@ self.addEventListener("activate", (event) => event.waitUntil((async () => {
 self.addEventListener("message", (event) => {
     const { data, source } = event;
     if (typeof data?.page === "string") {
-        event.waitUntil(notePage(source.id, data.page).then(() => data.page === site.build || self.registration.update())
+        event.waitUntil(notePage(source.id, data.page).then(() => dropUnusedBuilds())
+            .then(() => data.page === site.build || self.registration.update())
             .then(() => keepCopying()).catch(() => {}));
         return;
     }

@@ -137,7 +137,15 @@ describe('the back key', () => {
                 await sleep(CLOSING_MS);
                 assert.equal(await page.evaluate(() => window.quorble?.state() ?? null), null, 'still loading');
                 release();
-                await dealArcade(phone);
+                await openMenu(phone);
+                await phone.tap('ARCADE-MODE');
+                // The level's messages first.
+                for (let state = await phone.until((s) => s.game?.ready, 'the game'); state.overlay === 'message';) {
+                    await sleep(CLOSING_MS);
+                    await phone.tap('close-button');
+                    await sleep(CLOSING_MS);
+                    state = await phone.state();
+                }
                 await phone.back();
                 await phone.until((s) => s.overlay === 'pause', 'the pause');
                 assert.equal(page.url(), pageUrl, 'within the scope');

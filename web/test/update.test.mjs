@@ -331,12 +331,12 @@ for (const game of GAMES) {
                     served.switchTo('new');
                     await phone.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
                     const newCache = CACHE_PREFIX + newBuild;
-                    await poll(() => workerState(phone), (s) => s.caches.includes(newCache), 'the new build kept');
+                    // The new build takes over once it keeps all that the old one did.
+                    await other.page.locator('#update').waitFor({ state: 'visible' });
                     assert.deepEqual((await cachedPaths(phone, newCache)).filter((file) => !file.includes('?')).sort(),
                         [...oldFiles.filter((file) => !file.includes('?')), ADDED_SCRIPT,
                             ...chosenAssets(ADDED_PICTURES, suffix)].sort(),
                         'the new build of what the old one kept, and what is new, at the same resolution');
-                    await other.page.locator('#update').waitFor({ state: 'visible' });
                     // The page of the old build still gets the files of its own.
                     const css = (p) => p.page.evaluate(() => fetch('page.css', {
                         headers: { 'Quorble-Build': window.quorbleBoot.build },
@@ -356,7 +356,7 @@ for (const game of GAMES) {
 
                     await other.page.locator('#update button').click();
                     await poll(() => pageBuild(other), (build) => build === newBuild, 'the other game on the new build');
-                    assert.deepEqual((await workerState(phone)).caches, [newCache], 'the old build gone');
+                    await poll(() => workerState(phone), (s) => s.caches.join() === newCache, 'the old build gone');
                     assert.deepEqual([...phone.errors, ...other.errors], []);
                 } finally {
                     await context.close();
