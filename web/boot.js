@@ -38,6 +38,8 @@
     const wrongTries = 6;
     // A file that the server says is not there is asked for once more, past the browser's cache.
     const missingTries = 2;
+    // How long the player reads that the page starts again on a new version.
+    const startAgainMs = 1500;
 
     const never = new Promise(() => {});
     const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -60,6 +62,7 @@
         // Each listed file by its path: [path, size, SHA-256, screen, game].
         listed: new Map(stamp.files.map((file) => [file[0], file])),
         failed: false,
+        isLeaving: false,
         // What the page does before it starts again on another build: the game saves.
         beforeLeaving: () => {},
         // The program's files on their way, by path.
@@ -75,7 +78,8 @@
 
     function updateWords() {
         const isStill = link.requests.size > 0 && performance.now() - link.lastByteMs > stillMs;
-        say(link.serverWaits > 0 ? "Waiting for the server\u2026" : isStill ? "Waiting for the network\u2026" : null);
+        say(boot.isLeaving ? "A new version of the game is here: it starts again on it\u2026"
+            : link.serverWaits > 0 ? "Waiting for the server\u2026" : isStill ? "Waiting for the network\u2026" : null);
     }
 
     function heard(count) {
@@ -319,8 +323,12 @@
         }
     }
 
-    function startAgain() {
+    // The player is told, and the game saves, before the page goes.
+    async function startAgain() {
+        boot.isLeaving = true;
+        updateWords();
         boot.beforeLeaving();
+        await sleep(startAgainMs);
         location.reload();
         return never;
     }
