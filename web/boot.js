@@ -477,7 +477,7 @@
         }
     }
 
-    Object.assign(boot, { CannotStart, fetchChecked, fail, programFiles, list: fetchOwnList() });
+    Object.assign(boot, { CannotStart, fetchChecked, fail, programFiles, runScript, list: fetchOwnList() });
     boot.list.catch(() => {});
     window.quorbleBoot = boot;
     loadPage().catch(fail);

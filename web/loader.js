@@ -274,14 +274,7 @@
         const [script, code] = loader.program.files.map(programBytes);
         loader.program.code = code;
         code.catch(() => {});
-        const bytes = await script;
-        await new Promise((resolve, reject) => {
-            const element = document.createElement("script");
-            element.src = URL.createObjectURL(new Blob([bytes], { type: "text/javascript" }));
-            element.onload = () => resolve();
-            element.onerror = () => reject(new Error(`quorble-${game}.js does not run`));
-            document.body.appendChild(element);
-        });
+        await boot.runScript(`quorble-${game}.js`, await script);
     }
 
     boot.heardProgram = heard;
