@@ -211,6 +211,11 @@ function stillSameFile(ifRange, headers) {
 }
 
 function sendFile(request, response, record, file, headers, range) {
+    // A browser that left while the file was being opened will read none of it.
+    if (response.destroyed) {
+        file.handle.close();
+        return;
+    }
     const { size } = file.stats;
     const start = range?.start ?? 0;
     const end = range?.end ?? size - 1;
