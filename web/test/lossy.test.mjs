@@ -8,7 +8,7 @@
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { filesPlayed, GamePage, imageSuffix, launchBrowser, phoneContext, ROOT, sleep } from './browser.mjs';
@@ -21,8 +21,6 @@ const SITE = path.join(ROOT, 'build/web/site');
 const FAST = { bytesPerSecond: 4e6, latencyMs: 40, jitterMs: 20 };
 // A phone's network on a bad day, for a file to be caught half way.
 const SLOW = { bytesPerSecond: 200e3, latencyMs: 100, jitterMs: 20 };
-// For a build that another developer is making to be finished.
-const BUILD_PATIENCE_MS = 120_000;
 const WATCH_MS = 250;
 // The longest a page may show no words, no moving bar and no change of its game.
 const SILENCE_MS = 8000;
@@ -45,36 +43,14 @@ const LOADING_GOES_MS = 2000;
 
 // --- The site, as built, in a folder of this run ---
 
-// The site's files as its list names them, all there at their sizes: a build that is being made is waited for.
-function isWhole(folder) {
-    try {
-        const list = JSON.parse(readFileSync(path.join(folder, 'files.json'), 'utf8'));
-        return list.files.every(([file, size]) => statSync(path.join(folder, file)).size === size) &&
-            GAMES.every((game) => readFileSync(path.join(folder, `${game}.html`), 'utf8').includes(list.build));
-    } catch {
-        return false;
-    }
-}
-
 let folder;
 let build;
 let browser;
 before(async () => {
-    const deadline = Date.now() + BUILD_PATIENCE_MS;
     folder = mkdtempSync(path.join(os.tmpdir(), 'quorble-lossy-'));
     const copy = path.join(folder, 'site');
-    for (;;) {
-        if (isWhole(SITE)) {
-            rmSync(copy, { recursive: true, force: true });
-            cpSync(SITE, copy, { recursive: true });
-            if (isWhole(copy)) {
-                ({ build } = JSON.parse(readFileSync(path.join(copy, 'files.json'), 'utf8')));
-                break;
-            }
-        }
-        assert.ok(Date.now() < deadline, `a whole site in ${SITE}`);
-        await sleep(5000);
-    }
+    cpSync(SITE, copy, { recursive: true });
+    ({ build } = JSON.parse(readFileSync(path.join(copy, 'files.json'), 'utf8')));
     browser = await launchBrowser();
 });
 after(async () => {
