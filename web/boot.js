@@ -68,6 +68,9 @@
         // The program's files on their way, by path.
         program: new Map(),
         heardProgram: () => {},
+        // What the loading bar shows until the loader takes it over: the share of the page's own files and the
+        // program that has come.
+        barShown: 0,
     };
 
     function say(text) {
@@ -462,15 +465,35 @@
     const programFiles = ["js", "wasm"].map((kind) => `quorble-${game}.${kind}${canUnpack ? ".gz" : ""}`);
     function fetchProgram() {
         for (const path of programFiles) {
-            const fetched = fetchChecked(path, (count) => boot.heardProgram(path, count));
+            const fetched = fetchChecked(path, (count) => {
+                heardOwn(path, count);
+                boot.heardProgram(path, count);
+            });
             fetched.catch(() => {});
             boot.program.set(path, fetched);
         }
     }
 
+    // Until the loader has come, the bar counts what the page has of its own files and of the program, once the
+    // list says how large the program is.
+    const counted = new Map();
+    const bar = document.getElementById("loading-bar");
+    function heardOwn(path, count) {
+        counted.set(path, Math.max(counted.get(path) ?? 0, count));
+        if (window.quorbleLoader || boot.program.size === 0) {
+            return;
+        }
+        const files = [...stamp.files.map(([file]) => file), ...programFiles];
+        const sizeOf = (file) => boot.listed.get(file)?.[1] ?? 0;
+        const total = files.reduce((sum, file) => sum + sizeOf(file), 0);
+        const come = files.reduce((sum, file) => sum + Math.min(counted.get(file) ?? 0, sizeOf(file)), 0);
+        boot.barShown = Math.max(boot.barShown, come / (total || 1));
+        bar.style.transform = `scaleX(${boot.barShown})`;
+    }
+
     // The page's style and scripts, fetched side by side with the list, and run in their order once all are in.
     async function loadPage() {
-        const own = await Promise.all(stamp.files.map(([path]) => fetchChecked(path)));
+        const own = await Promise.all(stamp.files.map(([path]) => fetchChecked(path, (count) => heardOwn(path, count))));
         own.forEach(({ bytes, as }) => as.endsWith(".css") && addStyle(bytes));
         for (const { bytes, as } of own.filter(({ as }) => as.endsWith(".js"))) {
             await runScript(as, bytes);

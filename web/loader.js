@@ -222,6 +222,23 @@
         drawLoading();
     }
 
+    // The bar over the menu counts the game screen's files, and the one before it what the menu needs. When what
+    // that counts grows (once the program tells the resolution of its pictures), or the loader takes the bar
+    // over from the page, it goes on from where it stands rather than go back.
+    const bar = { key: "menu", counted: null, base: 0, from: 0, shown: 0 };
+    function barShare(key, counted) {
+        const share = counted.share();
+        if (key !== bar.key) {
+            Object.assign(bar, { key, counted, base: 0, from: 0, shown: 0 });
+        } else if (counted !== bar.counted) {
+            const base = Math.max(bar.shown, boot.barShown);
+            Object.assign(bar, { counted, base, from: share, shown: base });
+        }
+        const onward = bar.from < 1 ? (share - bar.from) / (1 - bar.from) : 1;
+        bar.shown = Math.max(bar.shown, bar.base + (1 - bar.base) * onward);
+        return bar.shown;
+    }
+
     function drawLoading() {
         if (view.isDrawPending) {
             return;
@@ -229,9 +246,9 @@
         view.isDrawPending = true;
         requestAnimationFrame(() => {
             view.isDrawPending = false;
-            const [, counted] = loadingLook();
+            const [look, counted] = loadingLook();
             if (counted) {
-                view.bar.style.transform = `scaleX(${counted.share()})`;
+                view.bar.style.transform = `scaleX(${barShare(look === "over-menu" ? "play" : "menu", counted)})`;
             }
         });
     }
