@@ -2,17 +2,24 @@
 // resolution of the pictures, the frame rate and CPU of busy play, and the CPU at rest; beside the desktop build's
 // busy play. Then a first visit over a phone's slow network, with a phone's slower processor: when the loading
 // screen shows, the menu takes a tap and a first game takes a touch, and the bytes fetched before each; and how soon
-// a repeat visit's menu takes a tap. Prints each figure with its aim, and fails when one is missed.
+// a repeat visit's menu takes a tap. Then first visits over a phone's lossy link, which cuts and stalls answers,
+// from a stock static server of a copy of the built site: whether each reaches a first game's board, how soon the
+// menu and the board take a touch, and the longest time that the page shows nothing moving and no words. Prints
+// each figure with its aim, and fails when one is missed.
 //
 //     QUORBLE_SITE=http://127.0.0.1:PORT/ node bench.mjs [DESKTOP_BENCH_PROGRAM]
 //     QUORBLE_BENCH=first-visit QUORBLE_SITE=http://127.0.0.1:PORT/ node bench.mjs
+//     QUORBLE_BENCH=lossy node bench.mjs    # of build/web/site, once it is whole
 
 import { execFileSync } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
+import path from 'node:path';
 import {
-    filesPlayed, GamePage, imageSuffix, launchBrowser, phoneContext, siteUrl, sleep, SMALL_PHONE,
+    filesPlayed, GamePage, imageSuffix, launchBrowser, phoneContext, ROOT, siteUrl, sleep, SMALL_PHONE,
 } from './browser.mjs';
+import { phoneLink, stockServer } from './network.mjs';
 import { FIRST_MOVE } from './saves.mjs';
 
 // The first is the yardstick of busy play. One screen for each resolution of the pictures; play is measured on two.
@@ -548,7 +555,17 @@ async function firstPaint(page) {
     return paint === undefined ? null : origin + paint - performance.timeOrigin;
 }
 
-const afterAtMost = async (patience, promise) => Promise.race([promise, sleep(patience).then(() => null)]);
+// The promise's value, or null once the patience is over; no timer is left to keep the process waiting.
+async function afterAtMost(patience, promise) {
+    let timer;
+    try {
+        return await Promise.race([promise, new Promise((resolve) => {
+            timer = setTimeout(() => resolve(null), patience);
+        })]);
+    } finally {
+        clearTimeout(timer);
+    }
+}
 
 // Opens the game's page on the network given, as a finger does: it taps the menu's Play button until the modes open,
 // and then, if asked, plays a first game's first move. Gives each moment in seconds from the navigation, with the
@@ -694,6 +711,382 @@ function visitNotes({ visits, seconds, load }) {
     return notes;
 }
 
+// --- First visits over a phone's lossy link ---
+
+// A phone's network on a bad day, in front of a static host as most are: Slow 4G's rate, shared by all the page's
+// connections and the worker's, a radio's latency that jumps about, now and then an answer cut mid-body and one
+// that stops for a while. Every byte crosses the link. Each visit has a seed of its own, so that a run draws the
+// same cuts and stalls again, on the answers in the order that they come.
+const LOSSY_LINK = { bytesPerSecond: 200_000, latencyMs: 150, jitterMs: 600, resetShare: 0.03, stallShare: 0.02,
+    stallMs: [5000, 20_000] };
+const LOSSY_SCREEN = SCREENS.find((screen) => screen.name === '2532x1170');
+const LOSSY_VISITS = 5;
+const LOSSY_SEEDS = { match: 1, slider: 101 };
+// A browser each, and a link each: three at once leave the machine to the others that share it.
+const LOSSY_AT_ONCE = 3;
+const LOSSY_CAP_MS = 180_000;
+// How often the page is looked at for something that moves or words that it shows.
+const LOOK_MS = 250;
+const SITE_FOLDER = path.join(ROOT, 'build/web/site');
+// A build still being made is waited for.
+const BUILD_PATIENCE_MS = 180_000;
+const GAMES = ['match', 'slider'];
+
+// The site's files as its list names them, of the size and digest that it gives, and pages of its build.
+function isWholeSite(folder) {
+    try {
+        const list = JSON.parse(readFileSync(path.join(folder, 'files.json'), 'utf8'));
+        const isListed = ([file, size, sha256]) => {
+            const bytes = readFileSync(path.join(folder, file));
+            return bytes.length === size && createHash('sha256').update(bytes).digest('hex') === sha256;
+        };
+        return list.files.every(isListed) &&
+            GAMES.every((game) => readFileSync(path.join(folder, `${game}.html`), 'utf8').includes(list.build));
+    } catch {
+        return false;
+    }
+}
+
+// A copy of the site as it was built, in a folder of this run, so that a build made meanwhile leaves it as it is.
+async function copyOfSite() {
+    const folder = mkdtempSync(path.join(os.tmpdir(), 'quorble-bench-'));
+    const copy = path.join(folder, 'site');
+    for (const deadline = Date.now() + BUILD_PATIENCE_MS; ; await sleep(5000)) {
+        if (isWholeSite(SITE_FOLDER)) {
+            rmSync(copy, { recursive: true, force: true });
+            cpSync(SITE_FOLDER, copy, { recursive: true });
+            if (isWholeSite(copy)) {
+                const { build } = JSON.parse(readFileSync(path.join(copy, 'files.json'), 'utf8'));
+                return { folder, site: copy, build };
+            }
+        }
+        if (Date.now() > deadline) {
+            rmSync(folder, { recursive: true, force: true });
+            throw new Error(`no whole site in ${SITE_FOLDER}: run scripts/build-web`);
+        }
+    }
+}
+
+// A page that starts again, as one cut short does, has no game to ask between its documents.
+const betweenDocuments = async (ask) => {
+    try {
+        return await ask();
+    } catch (error) {
+        if (/Execution context was destroyed|Cannot find context|navigat/i.test(error.message)) {
+            return null;
+        }
+        throw error;
+    }
+};
+
+// Whatever asks for the game's state tells `saw` of it, so that a board that is ready only for a moment is seen.
+class ReloadingPage extends GamePage {
+    saw = () => {};
+
+    async state() {
+        const state = await betweenDocuments(() => super.state());
+        this.saw(state);
+        return state;
+    }
+
+    find(frame) {
+        return betweenDocuments(() => super.find(frame));
+    }
+
+    cell(row, col) {
+        return betweenDocuments(() => super.cell(row, col));
+    }
+}
+
+// What the player sees of the page: the words that it shows, the loading screen and its bar, and the game.
+const pageLook = (page) => page.evaluate(() => {
+    const shown = (id) => {
+        const element = document.getElementById(id);
+        return element && !element.hidden ? element.textContent.trim().replace(/\s+/g, ' ') : '';
+    };
+    const loading = document.getElementById('loading');
+    return {
+        words: shown('message') || shown('failure'),
+        loading: loading ? `${loading.hidden ? 'hidden' : loading.className} ${
+            document.getElementById('loading-bar')?.style.transform ?? ''}` : '',
+        state: window.quorble?.state?.() ?? null,
+    };
+}).catch(() => null);
+
+// Looks at the page every so often from the navigation until the first lesson's board is ready: the longest
+// time with nothing moving and no words on the page, and when the board was ready, with the bytes that the link
+// had carried by then. A look that fails, between documents, shows nothing new. The longest look in a still
+// time tells whether the page was too busy to answer.
+function watchStillness(gamePage, link, start, deadline) {
+    const seen = { longest: { ms: 0, from: 0, showed: '' }, board: null, last: null, isOver: false };
+    let live = { at: start, showed: 'the navigation', slowestLookMs: 0 };
+    const still = (at, then) => {
+        if (at - live.at > seen.longest.ms) {
+            seen.longest = { ms: at - live.at, from: (live.at - start) / 1000, showed: live.showed, then,
+                slowestLookMs: live.slowestLookMs };
+        }
+    };
+    const shows = (look, state) => (look.words ? `"${look.words}"`
+        : `${brief(state)}, loading ${look.loading || 'none'}`);
+    // The first move may take as soon as the board gets ready, before the state is read again: then the lesson is
+    // at its next step, or the move scored before the lesson showed.
+    gamePage.saw = (state) => {
+        const { game } = state ?? {};
+        const lesson = game?.tutorialStep;
+        if (!seen.board && game && ((lesson === 1 && game.ready) || lesson >= 2 || game.score > 0)) {
+            const at = performance.now();
+            seen.board = { at, seconds: (at - start) / 1000, megabytes: link.bytesSent / MB, lesson };
+        }
+    };
+    seen.done = (async () => {
+        while (!seen.isOver && !seen.board && performance.now() < deadline) {
+            const at = performance.now();
+            const look = await pageLook(gamePage.page);
+            live.slowestLookMs = Math.max(live.slowestLookMs, performance.now() - at);
+            if (look) {
+                const state = look.state && JSON.parse(look.state);
+                const key = `${look.loading}\n${look.state}`;
+                if (look.words || key !== seen.last) {
+                    still(at, shows(look, state));
+                    live = { at, showed: shows(look, state), slowestLookMs: 0 };
+                }
+                seen.last = key;
+                gamePage.saw(state);
+            }
+            await sleep(at + LOOK_MS - performance.now());
+        }
+        // The board is something new.
+        still(Math.min(seen.board?.at ?? performance.now(), deadline), seen.board ? 'the board' : 'the end');
+    })();
+    return seen;
+}
+
+function brief(state) {
+    if (!state) {
+        return 'no game yet';
+    }
+    const { scene, overlay, game } = state;
+    return [scene, overlay, game && `lesson ${game.tutorialStep}${game.ready ? ', ready' : ''}`]
+        .filter(Boolean).join(', ');
+}
+
+// Of each path that was asked for, whether an answer came whole; those that never did, with what came of them.
+function neverCame(server, link) {
+    const paths = new Set(server.requests.filter(({ method }) => method === 'GET').map(({ path: p }) => p));
+    const whole = new Set(link.log.filter((answer) => !answer.cut && answer.end !== null && answer.status < 400 &&
+        answer.sentBytes >= answer.bodyBytes).map((answer) => answer.path));
+    return [...paths].filter((p) => !whole.has(p)).map((p) => {
+        const answers = link.log.filter((answer) => answer.path === p);
+        return `${p} (${answers.length} answers: ${answers.map(({ status, sentBytes, bodyBytes, cut, end }) =>
+            `${status} ${sentBytes}/${bodyBytes}${cut ? ' cut' : ''}${end === null ? ' open' : ''}`).join(', ')})`;
+    });
+}
+
+// What a visit that did not reach the board left to tell why: what the page showed and what it had of its
+// files, what it said on its console, what the link did, and a picture of the screen.
+async function keepEvidence(visit, { page, server, link, consoleLines, failedRequests, folder }) {
+    const name = `${visit.game}-${visit.seed}`;
+    const shot = path.join(folder, `${name}.png`);
+    await page.screenshot({ path: shot, timeout: 10_000 }).catch(() => {});
+    const loader = await page.evaluate(() => {
+        const { quorbleLoader: files } = window;
+        if (!files) {
+            return null;
+        }
+        const has = (source) => {
+            try {
+                return Boolean(files.bytesOf(source));
+            } catch {
+                return false;
+            }
+        };
+        return { menuIn: files.forMenu.isIn(), playIn: files.forPlay.isIn(),
+            missing: files.sources().filter((source) => !has(source)) };
+    }).catch((error) => ({ error: error.message }));
+    const evidence = {
+        ...visit, look: await pageLook(page), loader, neverCame: neverCame(server, link), console: consoleLines,
+        failedRequests, requests: server.requests, answers: link.log,
+    };
+    const file = path.join(folder, `${name}.json`);
+    writeFileSync(file, JSON.stringify(evidence, null, 1));
+    return { file, shot, loader, neverCame: evidence.neverCame, look: evidence.look };
+}
+
+// A first visit to the game's page over a lossy link of its own, in a browser of its own with nothing cached and
+// no worker: a finger taps Play until the modes open, Arcade, and tries the first lesson's move until it takes.
+async function lossyVisit(site, game, seed, evidenceFolder) {
+    const server = await stockServer(site);
+    const link = await phoneLink(server.url, { ...LOSSY_LINK, seed });
+    const browser = await launchBrowser();
+    const visit = { game, seed, failure: null, errors: [], menu: null, board: null, move: null };
+    try {
+        const context = await phoneContext(browser, LOSSY_SCREEN);
+        const page = await context.newPage();
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
+        const consoleLines = [];
+        const failedRequests = [];
+        let documents = 0;
+        const wallStart = Date.now();
+        const gamePage = new ReloadingPage(page, cdp, game);
+        gamePage.waitsForInput = false;
+        const start = performance.now();
+        const seconds = () => ((performance.now() - start) / 1000).toFixed(1);
+        page.on('console', (message) => ['error', 'warning'].includes(message.type()) &&
+            consoleLines.push(`${seconds()} s ${message.type()}: ${message.text()}`));
+        page.on('requestfailed', (request) => failedRequests.push(
+            `${seconds()} s ${request.url().slice(link.url.length)}: ${request.failure()?.errorText}`));
+        page.on('domcontentloaded', () => ++documents);
+        const deadline = start + LOSSY_CAP_MS;
+        const watch = watchStillness(gamePage, link, start, deadline);
+        let isOver = false;
+        const played = (async () => {
+            await page.goto(`${link.url}${game}.html`, { waitUntil: 'commit' });
+            const tap = await tapPlay(gamePage, deadline);
+            visit.menu = tap && { seconds: (tap.at - start) / 1000, tries: tap.tries };
+            const move = tap && await playFirstMove(gamePage, deadline);
+            visit.move = move && { seconds: (move.at - start) / 1000, tries: move.tries };
+        })().catch((error) => {
+            if (!isOver) {
+                visit.failure = error.message;
+            }
+        });
+        await afterAtMost(deadline + 1000 - performance.now(), played);
+        isOver = true;
+        watch.isOver = true;
+        await watch.done;
+        visit.board = watch.board;
+        visit.still = watch.longest;
+        visit.errors = gamePage.errors;
+        visit.starts = documents;
+        visit.answers = link.log.length;
+        // Each with the time of its request, in seconds from the navigation.
+        const ofAnswer = (answer) => ({ path: answer.path, from: (answer.start - wallStart) / 1000,
+            ms: answer.stalledMs });
+        visit.resets = link.log.filter((answer) => answer.cut).map(ofAnswer);
+        visit.stalls = link.log.filter((answer) => answer.stalledMs > 0).map(ofAnswer);
+        visit.megabytes = link.bytesSent / MB;
+        if (!visit.board) {
+            visit.evidence = await keepEvidence(visit,
+                { page, server, link, consoleLines, failedRequests, folder: evidenceFolder });
+        }
+    } catch (error) {
+        visit.failure ??= error.message;
+    } finally {
+        await browser.close();
+        await link.stop();
+        await server.stop();
+    }
+    return visit;
+}
+
+// Five first visits to each game over the lossy link, a few at once, the games in turn.
+async function measureLossyVisits() {
+    const { folder, site, build } = await copyOfSite();
+    const evidenceFolder = mkdtempSync(path.join(os.tmpdir(), 'quorble-lossy-evidence-'));
+    const jobs = [];
+    for (let n = 0; n < LOSSY_VISITS; ++n) {
+        for (const game of GAMES) {
+            jobs.push(() => lossyVisit(site, game, LOSSY_SEEDS[game] + n, evidenceFolder));
+        }
+    }
+    const start = performance.now();
+    const loadBefore = os.loadavg()[0];
+    let loadMost = loadBefore;
+    const watchLoad = setInterval(() => {
+        loadMost = Math.max(loadMost, os.loadavg()[0]);
+    }, 1000);
+    try {
+        const visits = await inTurns(jobs, LOSSY_AT_ONCE);
+        return { visits, seconds: (performance.now() - start) / 1000, load: [loadBefore, loadMost, os.loadavg()[0]],
+            evidenceFolder, build };
+    } finally {
+        clearInterval(watchLoad);
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+const range = (figures, unit = ' s') => {
+    const known = figures.filter((figure) => figure !== null && figure !== undefined);
+    if (known.length === 0) {
+        return 'none';
+    }
+    const [low, high] = [Math.min(...known), Math.max(...known)].map((figure) => figure.toFixed(1));
+    return `${low === high ? low : `${low} to ${high}`}${unit}${known.length < figures.length
+        ? ` (${known.length} of ${figures.length})` : ''}`;
+};
+
+function lossyRows({ visits }, row) {
+    const linkText = (visit) => `${visit.resets.length} of ${visit.answers} answers reset, ` +
+        `${visit.stalls.length} stalled` +
+        (visit.stalls.length ? ` (${visit.stalls.map(({ ms }) => (ms / 1000).toFixed(0)).join(', ')} s)` : '');
+    for (const visit of visits) {
+        const { game, seed, menu, board, move, still } = visit;
+        const parts = [
+            menu ? `menu tap ${menu.seconds.toFixed(1)} s` : 'no menu tap',
+            board ? `board ${board.seconds.toFixed(1)} s, ${board.megabytes.toFixed(1)} MB over the link` : 'no board',
+            move ? `its touch ${move.seconds.toFixed(1)} s` : 'no touch on the board',
+            still ? `longest still ${(still.ms / 1000).toFixed(1)} s` : 'stillness not measured',
+            visit.answers === undefined ? 'link not read' : linkText(visit),
+        ];
+        row(`lossy link, ${LOSSY_SCREEN.name} ${game}, seed ${seed}`, parts.join('; '),
+            `the board in ${LOSSY_CAP_MS / 1000} s`, Boolean(board));
+    }
+    for (const game of GAMES) {
+        const ofGame = visits.filter((visit) => visit.game === game);
+        const reached = ofGame.filter((visit) => visit.board).length;
+        row(`lossy link, ${LOSSY_SCREEN.name} ${game}: ${ofGame.length} visits`,
+            `menu tap ${range(ofGame.map((visit) => visit.menu?.seconds))}, board ${
+                range(ofGame.map((visit) => visit.board?.seconds))}, its touch ${
+                range(ofGame.map((visit) => visit.move?.seconds))}, longest still ${
+                range(ofGame.map((visit) => (visit.still ? visit.still.ms / 1000 : null)))}`,
+            `${ofGame.length} of ${ofGame.length} reach the board`, reached === ofGame.length);
+    }
+}
+
+function lossyNotes({ visits, seconds, load, evidenceFolder, build }) {
+    const notes = [];
+    for (const visit of visits) {
+        const name = `lossy link ${visit.game}, seed ${visit.seed}`;
+        const told = [visit.failure, ...visit.errors].filter(Boolean);
+        if (visit.board?.lesson === 0) {
+            told.push('the first move took before the first lesson showed');
+        }
+        if (visit.starts > 1) {
+            told.push(`the page started ${visit.starts} times`);
+        }
+        if (visit.still) {
+            const { from, showed, then, slowestLookMs } = visit.still;
+            told.push(`longest still from ${from.toFixed(1)} s, from ${showed} to ${then}, the slowest look at ` +
+                `the page in it ${(slowestLookMs / 1000).toFixed(1)} s`);
+        }
+        const answers = (list, what) => list?.length && told.push(`${what} ${list.map(({ path: file, from, ms }) =>
+            `${file.slice(1)}${ms ? ` ${(ms / 1000).toFixed(0)} s` : ''} (asked at ${from.toFixed(1)} s)`)
+            .join(', ')}`);
+        answers(visit.resets, 'reset');
+        answers(visit.stalls, 'stalled');
+        if (visit.evidence) {
+            const { look, loader, neverCame: missing, file } = visit.evidence;
+            const words = look?.words ? `"${look.words}", ` : '';
+            told.push(`it showed ${look ? `${words}${look.loading || 'no loading screen'}, ` +
+                brief(look.state && JSON.parse(look.state)) : 'nothing that could be read'}`);
+            if (loader?.missing) {
+                told.push(`the page lacked ${loader.missing.join(', ') || 'none of its files'}`);
+            }
+            told.push(`never whole over the link: ${missing.join('; ') || 'none'}; all of it in ${file}`);
+        }
+        notes.push(`${name}: ${told.join('; ')}`);
+    }
+    if (!visits.some((visit) => visit.evidence)) {
+        rmSync(evidenceFolder, { recursive: true, force: true });
+    }
+    const [before, most, after] = load.map((figure) => figure.toFixed(1));
+    notes.push(`The ${visits.length} visits over the lossy link, to build ${build}, took ${seconds.toFixed(0)} s, ` +
+        `${LOSSY_AT_ONCE} at once, each capped at ${LOSSY_CAP_MS / 1000} s; load ${before} before, ${most} at most, ` +
+        `${after} after.`);
+    return notes;
+}
+
 const percent = (cores) => `${(cores * 100).toFixed(1)}%`;
 
 function pageRows(web, desktop, row) {
@@ -740,8 +1133,9 @@ function printTable(lines) {
     }
 }
 
-// QUORBLE_BENCH=first-visit measures the first visits alone, and needs no desktop build.
-const SECTIONS = { all: ['page', 'first-visit'], 'first-visit': ['first-visit'] };
+// QUORBLE_BENCH=first-visit measures the first visits alone, and QUORBLE_BENCH=lossy those over the lossy link
+// alone; neither needs a desktop build.
+const SECTIONS = { all: ['page', 'first-visit', 'lossy'], 'first-visit': ['first-visit'], lossy: ['lossy'] };
 const sections = SECTIONS[process.env.QUORBLE_BENCH ?? 'all'];
 if (!sections) {
     throw new Error(`QUORBLE_BENCH is one of ${Object.keys(SECTIONS).join(', ')}`);
@@ -772,6 +1166,12 @@ if (sections.includes('first-visit')) {
     const visits = await measureFirstVisits();
     visitRows(visits, row);
     notes.push(...visitNotes(visits));
+}
+if (sections.includes('lossy')) {
+    console.error('Measuring first visits over a lossy link, for about five minutes...');
+    const visits = await measureLossyVisits();
+    lossyRows(visits, row);
+    notes.push(...lossyNotes(visits));
 }
 printTable(lines);
 console.log(`\n${notes.join('\n')}`);
