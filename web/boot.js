@@ -25,17 +25,18 @@
     const firstPauseMs = 500;
     const longestPauseMs = 15000;
     // A request that has had no byte for this long has stalled if the rest of it should have come by now at the
-    // rate that the link carries, and for the longer time whatever its size.
+    // rate that the link can carry, and for the longer time whatever its size.
     const quietMs = 3000;
-    const stalledMs = 8000;
-    // The link's rate is what came over this last while.
+    const stalledMs = 5000;
+    // What the link can carry is the most that came over such a while.
     const rateWindowMs = 5000;
     // With nothing moving for this long, the player is told that the page waits for the network.
     const stillMs = 4000;
     const watchEveryMs = 500;
-    // How many times a file may come with other bytes than a confirmed list says, over about half a minute of
-    // growing pauses, before it is taken as damaged.
+    // How long, and how many times, a file may come with other bytes than a confirmed list says before it is taken
+    // as damaged: a deploy in progress may take a few minutes.
     const wrongTries = 6;
+    const wrongForMs = 3 * 60 * 1000;
     // A file that the server says is not there is asked for once more, past the browser's cache.
     const missingTries = 2;
     // How long the player reads that the page starts again on a new version.
@@ -55,7 +56,9 @@
     }
 
     // The requests that want bytes, what came over the link lately, and whether the page waits for the server.
-    const link = { requests: new Set(), recent: [], lastByteMs: performance.now(), serverWaits: 0, watch: null };
+    const link = {
+        requests: new Set(), recent: [], bestRate: 0, lastByteMs: performance.now(), serverWaits: 0, watch: null,
+    };
     const boot = {
         game,
         build: stamp.build,
@@ -63,6 +66,10 @@
         listed: new Map(stamp.files.map((file) => [file[0], file])),
         failed: false,
         isLeaving: false,
+        // Once another page of the game has taken it.
+        isStopped: false,
+        // What the back key does once the game can take it: true when it took the key.
+        back: () => false,
         // What the page does before it starts again on another build: the game saves.
         beforeLeaving: () => {},
         // The program's files on their way, by path.
@@ -95,7 +102,9 @@
     function linkRate() {
         const since = performance.now() - rateWindowMs;
         link.recent = link.recent.filter(([time]) => time >= since);
-        return link.recent.reduce((sum, [, count]) => sum + count, 0) / (rateWindowMs / 1000);
+        const rate = link.recent.reduce((sum, [, count]) => sum + count, 0) / (rateWindowMs / 1000);
+        link.bestRate = Math.max(link.bestRate, rate);
+        return link.bestRate;
     }
 
     // A stalled request is given up, to be asked for again from where it was.
@@ -103,9 +112,13 @@
         const now = performance.now();
         const share = linkRate() / Math.max(1, link.requests.size);
         for (const request of link.requests) {
+            // A file that stalls again and again may only be slow: it is given longer each time.
+            const patience = 2 ** Math.min(request.stalls, 3);
             const quietS = (now - request.lastByteMs) / 1000;
-            const isOverdue = quietS * share >= request.remaining();
-            if (request.controller && quietS * 1000 > quietMs && (isOverdue || quietS * 1000 > stalledMs)) {
+            const isOverdue = request.remaining() !== null && quietS * share >= request.remaining();
+            if (request.controller && quietS * 1000 > quietMs * patience &&
+                (isOverdue || quietS * 1000 > stalledMs * patience)) {
+                ++request.stalls;
                 request.stalled = true;
                 request.controller.abort();
             }
@@ -161,7 +174,7 @@
         });
     }
 
-    // Not a network's failure: the server's answer could not be taken as it was.
+    // The network failed, or the request was given up as stalled.
     const isNoAnswer = (error) => error instanceof TypeError || error?.name === "AbortError";
     const isServerBusy = (status) => status >= 500 || status === 408 || status === 429;
     const isMissing = (status) => status === 404 || status === 410;
@@ -222,6 +235,11 @@
             const response = await fetch(path, {
                 cache: isResumed ? "no-store" : cache, headers, signal: request.controller.signal,
             });
+            if (!response.ok && isResumed && !isServerBusy(response.status)) {
+                // The part that came may no longer be of the file that the server has.
+                restart(got);
+                return "again";
+            }
             if (!response.ok) {
                 return isMissing(response.status) ? "missing" : isServerBusy(response.status) ? "busy"
                     : Promise.reject(new CannotStart("the site refuses a file that it needs",
@@ -249,7 +267,8 @@
     // The bytes of a file as the server gives them. `heardFile` is told how many have come so far.
     async function fetchBytes(path, { cache = "default", heardFile = () => {}, size = 0 } = {}) {
         const got = restart({});
-        const request = { waitsOnServer: false, remaining: () => Math.max(0, size - got.length) };
+        // Of a file of no known size, nothing says when it should have come.
+        const request = { waitsOnServer: false, stalls: 0, remaining: () => (size ? Math.max(0, size - got.length) : null) };
         let missing = 0;
         want(request);
         try {
@@ -267,6 +286,10 @@
                     continue;
                 }
                 serverWait(request, outcome === "busy" || request.waitsOnServer);
+                // The browser would have the next try wait on what its cache kept of the one that stalled.
+                if (request.stalled) {
+                    cache = "no-store";
+                }
                 if (outcome !== "again") {
                     await networkBackOr(pauseMs);
                     pauseMs = grow(pauseMs);
@@ -303,6 +326,7 @@
                     throw new CannotStart("the list of its files came damaged", `files.json: ${error.message}`);
                 }
                 cache = "reload";
+                await networkBackOr(firstPauseMs * 2 ** tries);
             }
         }
     }
@@ -326,8 +350,12 @@
         }
     }
 
-    // The player is told, and the game saves, before the page goes.
+    // The player is told, and the game saves, before the page goes. A page that another has taken the game from
+    // stays as it is: a tap on it plays here again.
     async function startAgain() {
+        if (boot.isStopped) {
+            return never;
+        }
         boot.isLeaving = true;
         updateWords();
         boot.beforeLeaving();
@@ -383,6 +411,7 @@
         const [, size] = boot.listed.get(path) ?? [];
         const request = { waitsOnServer: false };
         let cache = "default";
+        let wrongSince = null;
         try {
             for (let wrong = 0, pauseMs = firstPauseMs; ; ++wrong) {
                 const bytes = await fetchBytes(path, { cache, heardFile, size }).catch(async (error) => {
@@ -398,7 +427,8 @@
                 }
                 console.warn(`WARNING: ${path} came with other bytes than the site's (${bytes.length} bytes); asking again`);
                 await confirmBuild();
-                if (wrong + 1 >= wrongTries) {
+                wrongSince ??= performance.now();
+                if (wrong + 1 >= wrongTries && performance.now() - wrongSince > wrongForMs) {
                     throw new CannotStart("a file that it needs came damaged", `${path}: not the site's`);
                 }
                 cache = "reload";
@@ -500,6 +530,28 @@
         }
     }
 
+    // A history entry of our own, from the first frame, so that the browser's back button is the game's back key.
+    // A reload finds it there already. Until the game can take the key, back leaves the page where there is a page
+    // to go back to, and otherwise does nothing: the installed app's window has none, and its entry of ours is
+    // made anew.
+    function keepHistoryEntry() {
+        if (history.state?.quorble !== "playing") {
+            history.replaceState({ quorble: "left" }, "");
+            history.pushState({ quorble: "playing" }, "");
+        }
+        window.addEventListener("popstate", () => {
+            if (boot.back()) {
+                return;
+            }
+            if (history.length > 2) {
+                history.back();
+            } else {
+                history.pushState({ quorble: "playing" }, "");
+            }
+        });
+    }
+
+    keepHistoryEntry();
     Object.assign(boot, { CannotStart, fetchChecked, fail, programFiles, runScript, list: fetchOwnList() });
     boot.list.catch(() => {});
     window.quorbleBoot = boot;

@@ -161,14 +161,14 @@
         drawLoading();
     }
 
-    // A file as the build made it, counted in full, and unpacked; the bytes of a packed file are kept as they came.
+    // A file as the build made it, counted in full, and unpacked; the bytes of a packed file are kept as they came,
+    // for the offline copy.
     function taken(path, source, { bytes, as }) {
         files.received.set(path, sizeOf(path));
-        if (as === source && isPacked(source)) {
+        if (isPacked(source)) {
             files.packed.set(source, bytes);
-            return unpack(bytes);
         }
-        return bytes;
+        return as === source && isPacked(source) ? unpack(bytes) : bytes;
     }
 
     // A file as the build made it, its bytes counted on the loading bar as they come.
@@ -183,7 +183,7 @@
         try {
             bytes = await fetchCounted(path, sourceOf(path));
         } finally {
-            // The next files start before anything that waited for this one, as the program, takes the page.
+            // The next files start before what waited for this one runs, as the program may then hold the page a while.
             files.inFlight.delete(path);
             pump();
         }

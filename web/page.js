@@ -71,6 +71,7 @@
     // back the same way.
     function lostToAnotherPage() {
         page.stopped = true;
+        boot.isStopped = true;
         if (page.started) {
             Module._quorble_stop();
         }
@@ -125,25 +126,15 @@
         window.addEventListener(type, resumeAudio, { capture: true, passive: true });
     }
 
-    // A history entry of our own, so that the browser's back button is the game's back key. A reload finds it
-    // there already. Until the game can take the key, back leaves the page where there is a page to go back to,
-    // and otherwise does nothing: the installed app's window has none, and its entry of ours is made anew.
-    function keepHistoryEntry() {
-        if (!history.state || history.state.quorble !== "playing") {
-            history.replaceState({ quorble: "left" }, "");
-            history.pushState({ quorble: "playing" }, "");
+    // The game takes the back key once it has started, and keeps the page's history entry for the next press.
+    boot.back = () => {
+        if (!page.started || page.stopped) {
+            return false;
         }
-        window.addEventListener("popstate", () => {
-            if (page.started && !page.stopped) {
-                history.pushState({ quorble: "playing" }, "");
-                Module._quorble_back();
-            } else if (history.length > 2) {
-                history.back();
-            } else {
-                history.pushState({ quorble: "playing" }, "");
-            }
-        });
-    }
+        history.pushState({ quorble: "playing" }, "");
+        Module._quorble_back();
+        return true;
+    };
 
     // When the player leaves the game from its menu, the page goes back to where the player came from. The
     // installed app's window that opened on the game has nowhere in the app to go back to: it closes where the
@@ -174,7 +165,10 @@
     // it plays, so that it never takes the network from a file that the page waits for. The page hands it the
     // files that it has, so that none comes twice; the worker fetches the rest, and tries again until it has
     // them all, at every start and whenever the network comes back.
-    const offline = { isWanted: false, isKept: false };
+    const offline = { isWanted: false, isKept: false, hasHanded: false, offering: null };
+    // Between the tries of a registration that fails.
+    const firstRegisterPauseMs = 2000;
+    const longestRegisterPauseMs = 60000;
 
     function ownFiles() {
         const icons = ["192.png", "512.png", "maskable-512.png"].map((icon) => `icons/${game}/${icon}`);
@@ -197,25 +191,37 @@
         return handed;
     }
 
+    // The bytes go once; later words only name the files.
     async function keepForOffline() {
-        if (!navigator.serviceWorker || offline.isKept) {
-            return;
-        }
         const registration = await navigator.serviceWorker.register("service-worker.js");
         const worker = registration.active ?? (await navigator.serviceWorker.ready).active;
         const paths = ownFiles();
-        const handed = filesToHand(paths);
+        const handed = offline.hasHanded ? [] : filesToHand(paths);
         worker.postMessage({ keep: paths, build: boot.build, files: handed }, handed.map(([, buffer]) => buffer));
+        offline.hasHanded = true;
+    }
+
+    async function keepUntilRegistered() {
+        for (let pauseMs = firstRegisterPauseMs; ; pauseMs = Math.min(2 * pauseMs, longestRegisterPauseMs)) {
+            try {
+                return await keepForOffline();
+            } catch (error) {
+                console.warn("WARNING: the game cannot be kept for offline play yet:", error);
+            }
+            await new Promise((resolve) => setTimeout(resolve, pauseMs));
+        }
     }
 
     // A page that the worker serves shares each file with it as it comes; a first one waits until it has all.
     function offerForOffline() {
-        if (!offline.isWanted || page.stopped || !page.started) {
+        if (!navigator.serviceWorker || !offline.isWanted || offline.isKept || offline.offering || page.stopped ||
+            !page.started) {
             return;
         }
-        const files = navigator.serviceWorker?.controller ? loader.forPlay : loader.everything();
-        files.arrived().then(keepForOffline)
-            .catch((error) => console.warn("WARNING: the game cannot be kept for offline play:", error));
+        const files = navigator.serviceWorker.controller ? loader.forPlay : loader.everything();
+        offline.offering = files.arrived().then(keepUntilRegistered).finally(() => {
+            offline.offering = null;
+        });
     }
 
     // The worker tells each page the build that it keeps, and a page of another build offers its player the new
@@ -356,7 +362,6 @@
         },
     };
 
-    keepHistoryEntry();
     followWorker();
     loader.load().catch(loader.failed);
 })();

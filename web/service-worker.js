@@ -17,7 +17,8 @@
 
 const CACHE_PREFIX = "quorble-";
 const CACHE_NAME = CACHE_PREFIX + site.build;
-// Which build each open page is of, across the builds of the worker. Its name is no build's.
+// Which build each open page is of, and the builds that have taken over on this device, across the builds of the
+// worker. Its name is no build's.
 const PAGES_CACHE = "quorble:pages";
 const BUILD_HEADER = "Quorble-Build";
 const AS_PAGE_HEADER = "Quorble-As-Page";
@@ -28,6 +29,10 @@ const PARALLEL_FETCHES = 6;
 const FIRST_PAUSE_MS = 1000;
 const LONGEST_PAUSE_MS = 30000;
 const KEEPING_MS = 4 * 60 * 1000;
+// A download of the worker's own that has had no byte for this long has stalled, and is given up for a later try.
+const STALLED_MS = 8000;
+// How many times an update tries the files that it could not get before it gives up, to be tried again later.
+const INSTALL_ROUNDS = 3;
 
 const urlOf = (path) => new URL(path, self.registration.scope).href;
 const pathOf = (url) => url.slice(self.registration.scope.length);
@@ -69,16 +74,37 @@ function keepable(body, type) {
 // again; a file there that does not match, as one of another build, is fetched once more past that cache.
 async function fetchChecked([path]) {
     for (const cache of ["force-cache", "reload"]) {
-        const response = await fetch(urlOf(path), { cache });
-        if (!response.ok) {
-            throw new Error(`${path}: ${response.status}`);
-        }
-        const body = await response.arrayBuffer();
+        const { body, type } = await fetchWhole(path, cache);
         if (await isOwn(path, body)) {
-            return keepable(body, response.headers.get("Content-Type"));
+            return keepable(body, type);
         }
     }
     throw new OtherBuildError(`${path} is not the file of build ${site.build}`);
+}
+
+// The bytes of a file, or an error once it stops coming.
+async function fetchWhole(path, cache) {
+    const stalled = new AbortController();
+    let timer = setTimeout(() => stalled.abort(), STALLED_MS);
+    const heard = () => {
+        clearTimeout(timer);
+        timer = setTimeout(() => stalled.abort(), STALLED_MS);
+    };
+    try {
+        const response = await fetch(urlOf(path), { cache, signal: stalled.signal });
+        if (!response.ok) {
+            throw new Error(`${path}: ${response.status}`);
+        }
+        const reader = response.body.getReader();
+        const parts = [];
+        for (let part = await reader.read(); !part.done; part = await reader.read()) {
+            heard();
+            parts.push(part.value);
+        }
+        return { body: await new Blob(parts).arrayBuffer(), type: response.headers.get("Content-Type") };
+    } finally {
+        clearTimeout(timer);
+    }
 }
 
 // Runs the job on each item, a few at a time; gives the failures.
@@ -175,21 +201,22 @@ async function notCarriedYet(cache) {
 
 // A first build keeps nothing before a page tells it its files. A later one keeps what the builds before it kept,
 // also what their pages have them keep while it installs, and takes over once it has them all.
+// What an install that failed half way kept stays for the next: each file in it was checked.
 async function fillCache() {
-    // What an install that failed half way may have left.
-    await caches.delete(CACHE_NAME);
     const cache = await caches.open(CACHE_NAME);
-    try {
-        await writeJson(cache, LIST_URL, site.files.map(([path]) => path));
-        for (let missing = await notCarriedYet(cache); missing.length > 0; missing = await notCarriedYet(cache)) {
-            const [failure] = await eachFew(missing, async (file) => cache.put(urlOf(file[0]), await fetchChecked(file)));
-            if (failure) {
-                throw failure;
-            }
+    await writeJson(cache, LIST_URL, site.files.map(([path]) => path));
+    for (let round = 1, pauseMs = FIRST_PAUSE_MS; ; ++round, pauseMs *= 2) {
+        const missing = await notCarriedYet(cache);
+        if (missing.length === 0) {
+            break;
         }
-    } catch (error) {
-        await caches.delete(CACHE_NAME);
-        throw error;
+        const [failure] = await eachFew(missing, async (file) => cache.put(urlOf(file[0]), await fetchChecked(file)));
+        if (failure && (round === INSTALL_ROUNDS || failure instanceof OtherBuildError)) {
+            throw failure;
+        }
+        if (failure) {
+            await sleep(pauseMs);
+        }
     }
     await self.skipWaiting();
 }
@@ -200,24 +227,42 @@ async function openPages(record) {
     return Object.fromEntries(Object.entries(record).filter(([id]) => open.has(id)));
 }
 
-async function notePage(clientId, build) {
-    const cache = await caches.open(PAGES_CACHE);
-    const pages = await openPages((await readJson(cache, PAGES_URL)) ?? {});
-    await writeJson(cache, PAGES_URL, { ...pages, [clientId]: build });
+// The record is read and written by one task at a time, so that no page's word is lost: `{ pages: {clientId:
+// build}, builds: [build, ...] }`.
+let recordTask = Promise.resolve();
+function withRecord(change) {
+    const task = recordTask.then(async () => {
+        const cache = await caches.open(PAGES_CACHE);
+        const { pages = {}, builds = [] } = (await readJson(cache, PAGES_URL)) ?? {};
+        const record = change({ pages: await openPages(pages), builds });
+        await writeJson(cache, PAGES_URL, record);
+        return record;
+    });
+    recordTask = task.catch(() => {});
+    return task;
 }
 
-// The caches of other builds than this one and those of the pages still open.
+const notePage = (clientId, build) => withRecord(({ pages, builds }) => ({ pages: { ...pages, [clientId]: build }, builds }));
+
+// The caches of the builds that came before this one, but for those of the pages still open. A build that is
+// installing has not taken over yet, and keeps its cache.
 async function dropUnusedBuilds() {
-    const cache = await caches.open(PAGES_CACHE);
-    const pages = await openPages((await readJson(cache, PAGES_URL)) ?? {});
-    await writeJson(cache, PAGES_URL, pages);
-    const inUse = new Set([site.build, ...Object.values(pages)].map((build) => CACHE_PREFIX + build));
+    const { pages, builds } = await withRecord(({ pages, builds }) =>
+        ({ pages, builds: [...builds.filter((build) => build !== site.build), site.build] }));
+    const inUse = new Set(Object.values(pages));
+    for (const build of builds.filter((build) => build !== site.build && !inUse.has(build))) {
+        await caches.delete(CACHE_PREFIX + build);
+    }
+    // Caches that builds from before this record left.
     for (const name of await caches.keys()) {
-        if (name.startsWith(CACHE_PREFIX) && !inUse.has(name)) {
+        const build = name.slice(CACHE_PREFIX.length);
+        if (name.startsWith(CACHE_PREFIX) && !builds.includes(build) && !inUse.has(build) && !isInstalling()) {
             await caches.delete(name);
         }
     }
 }
+
+const isInstalling = () => Boolean(self.registration.installing || self.registration.waiting);
 
 // The files on their way into this build's cache, by address: a file asked for twice at once comes once.
 const keeping = new Map();
@@ -310,7 +355,7 @@ function cachedUrl(request, isPage) {
 // From the network, for the page as it comes; and into the cache once whole, where it is this build's file.
 async function fromNetwork(event, url, file) {
     const response = await fetch(event.request);
-    if (!file || !response.ok || response.status !== 200 || keeping.has(url)) {
+    if (!file || response.status !== 200 || keeping.has(url)) {
         return response;
     }
     const [forPage, forCache] = response.body.tee();
@@ -334,7 +379,8 @@ async function fromBuild(event, build, url) {
 }
 
 // A file of the build comes from the cache, or from the network and is kept; any other request, and one that
-// asks past every cache, goes its way.
+// asks past every cache, goes its way. A file that the worker is fetching for itself comes for the page on its own,
+// through the page's own care for a network that stalls.
 async function respond(event) {
     const { request } = event;
     const isPage = request.mode === "navigate" || request.headers.has(AS_PAGE_HEADER);
@@ -343,15 +389,17 @@ async function respond(event) {
     if (isPage && request.mode === "navigate") {
         event.waitUntil(keepCopying().catch(() => {}));
     }
+    const isPast = !isPage && (request.cache === "reload" || request.cache === "no-store");
+    if (isPast) {
+        return fetch(request);
+    }
     if (build && build !== site.build) {
         return fromBuild(event, build, url);
     }
     const file = filesByUrl.get(url);
-    const isPast = !isPage && (request.cache === "reload" || request.cache === "no-store");
-    if (!file || isPast) {
+    if (!file) {
         return fetch(request);
     }
-    await keeping.get(url)?.catch(() => {});
     const cached = await (await caches.open(CACHE_NAME)).match(url);
     return cached ?? (isPage && request.mode !== "navigate" ? fetch(url, { cache: "reload" }) : fromNetwork(event, url, file));
 }

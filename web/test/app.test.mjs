@@ -115,7 +115,8 @@ async function openAlone(context, game) {
 // The installed app's window that opened on the game stays on it, since the browser lets no script close it.
 describe('the back key', () => {
     for (const game of Object.keys(GAMES)) {
-        // Pressed before the game can take it, the key does nothing, and the game takes every later press.
+        // Pressed before the game can take it, even before the page's own scripts have come, the key does nothing,
+        // and the game takes every later press.
         it(`in ${game}, pressed in the installed app while the page loads, later pauses the game`, async () => {
             const context = await appContext(browser);
             try {
@@ -123,19 +124,21 @@ describe('the back key', () => {
                 const released = new Promise((resolve) => {
                     release = resolve;
                 });
-                await context.route(`**/quorble-${game}.wasm*`, async (route) => {
+                await context.route(/\/(page\.js|quorble-[a-z]+\.wasm[.a-z]*)$/, async (route) => {
                     await released;
-                    await route.continue();
+                    await route.continue().catch(() => {});
                 });
                 // A player past the first game's lessons, which take no pause.
                 await context.addInitScript(([key, value]) => localStorage.getItem(key) ?? localStorage.setItem(key, value),
                     [`quorble-${game}/state-data.vrd`, SEEN_TUTORIAL]);
                 const { page, pageUrl } = await openAlone(context, game);
                 const phone = new GamePage(page, null, game);
-                await page.waitForFunction(() => window.quorbleLoader);
+                await page.waitForFunction(() => history.state?.quorble === 'playing');
                 await phone.back();
                 await sleep(CLOSING_MS);
-                assert.equal(await page.evaluate(() => window.quorble?.state() ?? null), null, 'still loading');
+                assert.equal(await page.evaluate(() => Boolean(window.quorbleLoader)), false, 'before the scripts');
+                assert.deepEqual(await page.evaluate(() => [history.state, location.href]),
+                    [{ quorble: 'playing' }, pageUrl], 'the history as the game needs it');
                 release();
                 await openMenu(phone);
                 await phone.tap('ARCADE-MODE');
@@ -154,7 +157,6 @@ describe('the back key', () => {
                 await context.close();
             }
         });
-
         for (const [where, openContext] of [['a tab', phoneContext], ['the installed app', appContext]]) {
             it(`in ${game}, at the menu of ${where}`, async () => {
                 const context = await openContext(browser);

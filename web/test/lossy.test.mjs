@@ -33,6 +33,8 @@ const DARK_MS = 10_000;
 const SAYS_WAITING_MS = 5000;
 const STOPS_WAITING_MS = 1000;
 const WAITING = 'Waiting for the network\u2026';
+// A download of the page's own script that stalls for longer than a second visit may wait.
+const SECOND_VISIT_STALL_MS = 45_000;
 // A dropped network while the offline copy comes, and how soon after it comes back the copy is whole.
 const DROP_MS = 5000;
 const RECOVERY_MS = 60_000;
@@ -230,6 +232,33 @@ async function offlineCopyCut(t, game) {
     });
 }
 
+// A second visit whose offline copy lacks a file of the page, which the browser's cache no longer holds either:
+// the worker fetches it again as the page starts, and that download stalls. The page gets its file on its own.
+async function copyStallsOnSecondVisit(t, game) {
+    await overLink(FAST, async ({ server, link, context }) => {
+        const phone = await open(context, link, game);
+        await dealArcade(phone);
+        await awaitActiveWorker(phone);
+        const files = await filesPlayed(server.url, game, await imageSuffix(phone.page));
+        await poll(() => cachedPaths(phone, CACHE_PREFIX + build), (paths) => files.every((f) => paths.includes(f)),
+            `${files.length} files kept`, RECOVERY_MS);
+        await phone.page.evaluate((name) => caches.open(name).then((cache) => cache.delete('page.js')),
+            CACHE_PREFIX + build);
+        await phone.cdp.send('Network.clearBrowserCache');
+        const stall = link.stall('/page.js', { ms: SECOND_VISIT_STALL_MS });
+        const reloadedAt = Date.now();
+        await phone.page.reload({ waitUntil: 'commit' });
+        await explained(phone, link, poll(() => phone.state(), (state) => state?.scene === 'menu', 'the menu',
+            SECOND_VISIT_STALL_MS));
+        t.diagnostic(`the menu ${Date.now() - reloadedAt} ms after the reload`);
+        assert.equal(stall.fired, 1, 'a download of page.js stalled');
+        assert.ok(Date.now() - reloadedAt < SECOND_VISIT_STALL_MS / 2, 'the menu long before the stall is over');
+        await poll(() => cachedPaths(phone, CACHE_PREFIX + build), (paths) => paths.includes('page.js'),
+            'page.js kept again', RECOVERY_MS);
+        assert.deepEqual(phone.errors, []);
+    });
+}
+
 // The network goes dark while the program's code is half in, and comes back.
 async function darkMidFile(t, game) {
     await overLink(SLOW, async ({ server, link, context }) => {
@@ -326,6 +355,8 @@ describe('a first visit over a lossy link', { concurrency: true }, () => {
                 (t) => smallFileStalls(t, game));
             it('makes its offline copy whole once a network that dropped as it came is back, and plays offline',
                 (t) => offlineCopyCut(t, game));
+            it('starts a second visit whose offline copy lacks a file while the worker\'s download of it stalls',
+                (t) => copyStallsOnSecondVisit(t, game));
             it('goes on from where the program was when a network that went dark half way is back, saying meanwhile ' +
                 'that it waits', (t) => darkMidFile(t, game));
             it(`shows its menu when a page that loaded hidden comes to the front, over ${HIDDEN_LOADS} loads`,

@@ -28,8 +28,9 @@ const HOUR_S = 3600;
 // How long ago each build was made, as a host that keeps the files' dates has them.
 const OLD_AGE_S = 3 * HOUR_S;
 const NEW_AGE_S = 2 * HOUR_S;
-// A deploy caught half way stays so for this long before it is finished.
-const HALF_WAY_MS = 8000;
+// A deploy caught half way stays so for this long before it is finished: long enough that a page that took it
+// for damage would say so.
+const HALF_WAY_MS = 25_000;
 // How soon the page plays again once a deploy is finished.
 const RECOVERY_MS = 60_000;
 // The longest time that a page may show neither words nor moving bytes, nor the game.
@@ -170,14 +171,14 @@ async function playAndKeep(phone, url) {
     return cache;
 }
 
-// Until the page plays again, by itself or with one Try again.
+// Until the page plays again, by itself or with one Try again; gives whether it took one.
 async function playsAgain(phone) {
     const deadline = Date.now() + RECOVERY_MS;
     let triedAgain = false;
     for (;;) {
         const state = await phone.state().catch(() => null);
         if (state?.scene === 'menu') {
-            return { triedAgain };
+            return triedAgain;
         }
         const failure = phone.page.locator('#failure');
         if (!triedAgain && (await failure.isVisible().catch(() => false))) {
@@ -246,8 +247,9 @@ for (const game of GAMES) {
                         const silence = watchSilence(phone);
                         await sleep(HALF_WAY_MS);
                         assert.equal(await phone.state(), null, 'no game from a mix of builds');
+                        assert.equal(await phone.page.locator('#failure').isVisible(), false, 'a deploy is no damage');
                         served.switchTo('new');
-                        await playsAgain(phone);
+                        assert.equal(await playsAgain(phone), false, 'by itself');
                         assert.ok((await silence()) <= SILENCE_MS, 'words or bytes at every moment');
                         assert.equal(await pageBuild(phone), newBuild);
                         await dealArcade(phone);
