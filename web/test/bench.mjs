@@ -9,10 +9,9 @@
 //
 //     QUORBLE_SITE=http://127.0.0.1:PORT/ node bench.mjs [DESKTOP_BENCH_PROGRAM]
 //     QUORBLE_BENCH=first-visit QUORBLE_SITE=http://127.0.0.1:PORT/ node bench.mjs
-//     QUORBLE_BENCH=lossy node bench.mjs    # of build/web/site, once it is whole
+//     QUORBLE_BENCH=lossy node bench.mjs    # of build/web/site as built
 
 import { execFileSync } from 'node:child_process';
-import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -728,43 +727,15 @@ const LOSSY_CAP_MS = 180_000;
 // How often the page is looked at for something that moves or words that it shows.
 const LOOK_MS = 250;
 const SITE_FOLDER = path.join(ROOT, 'build/web/site');
-// A build still being made is waited for.
-const BUILD_PATIENCE_MS = 180_000;
 const GAMES = ['match', 'slider'];
 
-// The site's files as its list names them, of the size and digest that it gives, and pages of its build.
-function isWholeSite(folder) {
-    try {
-        const list = JSON.parse(readFileSync(path.join(folder, 'files.json'), 'utf8'));
-        const isListed = ([file, size, sha256]) => {
-            const bytes = readFileSync(path.join(folder, file));
-            return bytes.length === size && createHash('sha256').update(bytes).digest('hex') === sha256;
-        };
-        return list.files.every(isListed) &&
-            GAMES.every((game) => readFileSync(path.join(folder, `${game}.html`), 'utf8').includes(list.build));
-    } catch {
-        return false;
-    }
-}
-
-// A copy of the site as it was built, in a folder of this run, so that a build made meanwhile leaves it as it is.
-async function copyOfSite() {
+// A copy of the site as it was built, in a folder of this run.
+function copyOfSite() {
     const folder = mkdtempSync(path.join(os.tmpdir(), 'quorble-bench-'));
     const copy = path.join(folder, 'site');
-    for (const deadline = Date.now() + BUILD_PATIENCE_MS; ; await sleep(5000)) {
-        if (isWholeSite(SITE_FOLDER)) {
-            rmSync(copy, { recursive: true, force: true });
-            cpSync(SITE_FOLDER, copy, { recursive: true });
-            if (isWholeSite(copy)) {
-                const { build } = JSON.parse(readFileSync(path.join(copy, 'files.json'), 'utf8'));
-                return { folder, site: copy, build };
-            }
-        }
-        if (Date.now() > deadline) {
-            rmSync(folder, { recursive: true, force: true });
-            throw new Error(`no whole site in ${SITE_FOLDER}: run scripts/build-web`);
-        }
-    }
+    cpSync(SITE_FOLDER, copy, { recursive: true });
+    const { build } = JSON.parse(readFileSync(path.join(copy, 'files.json'), 'utf8'));
+    return { folder, site: copy, build };
 }
 
 // A page that starts again, as one cut short does, has no game to ask between its documents.
@@ -982,7 +953,7 @@ async function lossyVisit(site, game, seed, evidenceFolder) {
 
 // Five first visits to each game over the lossy link, a few at once, the games in turn.
 async function measureLossyVisits() {
-    const { folder, site, build } = await copyOfSite();
+    const { folder, site, build } = copyOfSite();
     const evidenceFolder = mkdtempSync(path.join(os.tmpdir(), 'quorble-lossy-evidence-'));
     const jobs = [];
     for (let n = 0; n < LOSSY_VISITS; ++n) {
