@@ -627,6 +627,22 @@ async function measureVisits(game, screen, network) {
 }
 
 // Runs the jobs, a few at a time; gives their results in order.
+// The visits of the jobs, a few at a time, with how long they took and the machine's load before, at most and after.
+async function visitsInTurns(jobs, atOnce) {
+    const start = performance.now();
+    const loadBefore = os.loadavg()[0];
+    let loadMost = loadBefore;
+    const watchLoad = setInterval(() => {
+        loadMost = Math.max(loadMost, os.loadavg()[0]);
+    }, 1000);
+    try {
+        const visits = await inTurns(jobs, atOnce);
+        return { visits, seconds: (performance.now() - start) / 1000, load: [loadBefore, loadMost, os.loadavg()[0]] };
+    } finally {
+        clearInterval(watchLoad);
+    }
+}
+
 async function inTurns(jobs, atOnce) {
     const results = [];
     let next = 0;
@@ -649,15 +665,7 @@ async function measureFirstVisits() {
             }
         }
     }
-    const start = performance.now();
-    const loadBefore = os.loadavg()[0];
-    let loadMost = loadBefore;
-    const watchLoad = setInterval(() => {
-        loadMost = Math.max(loadMost, os.loadavg()[0]);
-    }, 1000);
-    const visits = await inTurns(jobs, VISITS_AT_ONCE);
-    clearInterval(watchLoad);
-    return { visits, seconds: (performance.now() - start) / 1000, load: [loadBefore, loadMost, os.loadavg()[0]] };
+    return visitsInTurns(jobs, VISITS_AT_ONCE);
 }
 
 function visitRows({ visits }, row) {
@@ -961,18 +969,9 @@ async function measureLossyVisits() {
             jobs.push(() => lossyVisit(site, game, LOSSY_SEEDS[game] + n, evidenceFolder));
         }
     }
-    const start = performance.now();
-    const loadBefore = os.loadavg()[0];
-    let loadMost = loadBefore;
-    const watchLoad = setInterval(() => {
-        loadMost = Math.max(loadMost, os.loadavg()[0]);
-    }, 1000);
     try {
-        const visits = await inTurns(jobs, LOSSY_AT_ONCE);
-        return { visits, seconds: (performance.now() - start) / 1000, load: [loadBefore, loadMost, os.loadavg()[0]],
-            evidenceFolder, build };
+        return { ...(await visitsInTurns(jobs, LOSSY_AT_ONCE)), evidenceFolder, build };
     } finally {
-        clearInterval(watchLoad);
         rmSync(folder, { recursive: true, force: true });
     }
 }
